@@ -1,0 +1,36 @@
+#include "app/commandline.h"
+#include "platform/desktopplatform.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    // Debian's Qt 6.4 GStreamer backend cannot play mp3; FFmpeg's can. Must be set before the
+    // application object exists.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = parseCommandLine(arguments);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!commandLine.error.isEmpty()) {
+        err << commandLine.error << Qt::endl;
+        return usageExitCode;
+    }
+    if (commandLine.subcommand.isEmpty()) {
+        err << "The window is not available in this build; use a subcommand (notes, settings)."
+            << Qt::endl;
+        return usageExitCode;
+    }
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Talvio"));
+    QCoreApplication::setApplicationName(QStringLiteral("talvio"));
+    DesktopPlatform platform(DataRoot::resolve(commandLine.home));
+    return runHeadlessCommand(commandLine, platform, out, err);
+}

@@ -1,0 +1,145 @@
+#include "app/notescommand.h"
+
+#include "app/commandline.h"
+#include "core/settingskeys.h"
+#include "core/whisperstate.h"
+#include "platform/desktopplatform.h"
+#include "platform/settingsstore.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+namespace {
+
+// A WhisperState with its stored notes published (they arrive on a later turn).
+std::unique_ptr<WhisperState> loadedState(DesktopPlatform &platform)
+{
+    auto state = std::make_unique<WhisperState>(platform.context());
+    QCoreApplication::sendPostedEvents(state.get(), QEvent::MetaCall);
+    return state;
+}
+
+QString summaryLine(const Message &m)
+{
+    QString text = m.text;
+    text.replace(u'\n', u' ');
+    QString line = uuidText(m.id) + QStringLiteral("  ") + m.timestamp + QStringLiteral("  ") + text;
+    if (m.hashtags && !m.hashtags->isEmpty())
+        line += QStringLiteral("  #") + m.hashtags->join(QStringLiteral(" #"));
+    return line;
+}
+
+int writeOutput(const QByteArray &bytes, const QString &outFile, QTextStream &out,
+                QTextStream &err)
+{
+    if (outFile.isEmpty()) {
+        out << QString::fromUtf8(bytes);
+        out.flush();
+        return 0;
+    }
+    QSaveFile file(outFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        err << "Cannot write " << outFile << ": " << file.errorString() << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+int exportNotes(const QStringList &options, DesktopPlatform &platform, QTextStream &out,
+                QTextStream &err)
+{
+    QString format;
+    QString outFile;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        if (options[i] == QLatin1String("--format") && i + 1 < options.size())
+            format = options[++i];
+        else if (options[i] == QLatin1String("--out") && i + 1 < options.size())
+            outFile = options[++i];
+        else {
+            err << "Unknown export option \"" << options[i]
+                << "\"; accepted: --format md|json, --out FILE" << Qt::endl;
+            return usageExitCode;
+        }
+    }
+    if (format != QLatin1String("md") && format != QLatin1String("json")) {
+        err << "Unknown export format \"" << format << "\"; accepted: md, json" << Qt::endl;
+        return usageExitCode;
+    }
+    const auto state = loadedState(platform);
+    const QByteArray bytes = format == QLatin1String("md")
+                                 ? notesAsMarkdown(state->messages()).toUtf8()
+                                 : encodeMessages(state->messages()) + '\n';
+    return writeOutput(bytes, outFile, out, err);
+}
+
+} // namespace
+
+QString notesAsMarkdown(const QList<Message> &messages)
+{
+    QString md = QStringLiteral("# Talvio notes\n");
+    for (qsizetype i = messages.size() - 1; i >= 0; --i) {
+        const Message &m = messages[i];
+        md += QStringLiteral("\n## ") + m.timestamp + QStringLiteral("\n\n");
+        const QStringList pieces = m.text.split(replySeparator);
+        md += pieces.value(0) + u'\n';
+        if (pieces.size() > 1)
+            md += QStringLiteral("\n---\n\n") + pieces.value(1) + u'\n';
+        if (m.hashtags && !m.hashtags->isEmpty())
+            md += QStringLiteral("\nTags: #") + m.hashtags->join(QStringLiteral(" #")) + u'\n';
+    }
+    return md;
+}
+
+int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTextStream &out,
+                    QTextStream &err)
+{
+    const QString action = arguments.value(0);
+    if (action == QLatin1String("list") && arguments.size() <= 2) {
+        const bool json = arguments.size() == 2;
+        if (json && arguments[1] != QLatin1String("--json")) {
+            err << "Unknown option \"" << arguments[1] << "\"; accepted: --json" << Qt::endl;
+            return usageExitCode;
+        }
+        if (json) {
+            // The stored array exactly as stored.
+            const auto stored = platform.context().settings->bytesValue(settingskeys::messages);
+            out << (stored ? QString::fromUtf8(*stored) : QStringLiteral("[]")) << Qt::endl;
+            return 0;
+        }
+        const auto state = loadedState(platform);
+        for (const Message &m : state->messages())
+            out << summaryLine(m) << Qt::endl;
+        return 0;
+    }
+    if (action == QLatin1String("search") && arguments.size() == 2) {
+        const auto state = loadedState(platform);
+        for (const Message &m : state->messages()) {
+            if (m.text.contains(arguments[1], Qt::CaseInsensitive))
+                out << summaryLine(m) << Qt::endl;
+        }
+        return 0;
+    }
+    if (action == QLatin1String("delete") && arguments.size() == 2) {
+        const QUuid id = QUuid::fromString(arguments[1]);
+        const auto state = loadedState(platform);
+        for (qsizetype i = 0; i < state->messages().size(); ++i) {
+            if (!id.isNull() && state->messages()[i].id == id) {
+                state->deleteMessage(int(i));
+                return 0;
+            }
+        }
+        err << "No note with id \"" << arguments[1] << "\"" << Qt::endl;
+        return 1;
+    }
+    if (action == QLatin1String("clear") && arguments.size() == 1) {
+        const auto state = loadedState(platform);
+        state->clearMessages();
+        return 0;
+    }
+    if (action == QLatin1String("export"))
+        return exportNotes(arguments.mid(1), platform, out, err);
+    err << "Usage: talvio [--home DIR] notes list [--json] | search TEXT | delete ID | clear | "
+           "export --format md|json [--out FILE]"
+        << Qt::endl;
+    return usageExitCode;
+}

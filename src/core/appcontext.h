@@ -1,0 +1,27 @@
+#pragma once
+
+class SettingsStore;
+class Folders;
+class Locale;
+class LanguageRecognizer;
+class ChineseScriptConverter;
+class Analytics;
+class CloudKeyValueSync;
+class HapticManager;
+class Pasteboard;
+class Clock;
+
+// The platform services the core is built on. The desktop fills it with real implementations
+// (DesktopPlatform); tests fill it with fakes. Nothing in the core reaches for a global.
+struct AppContext {
+    SettingsStore *settings = nullptr;
+    Folders *folders = nullptr;
+    Locale *locale = nullptr;
+    LanguageRecognizer *recognizer = nullptr;
+    ChineseScriptConverter *scripts = nullptr;
+    Analytics *analytics = nullptr;
+    CloudKeyValueSync *cloudSync = nullptr;
+    HapticManager *haptics = nullptr;
+    Pasteboard *pasteboard = nullptr;
+    Clock *clock = nullptr;
+};

@@ -1,0 +1,243 @@
+#include "core/whisperstate.h"
+
+#include "core/settingskeys.h"
+#include "platform/locale.h"
+#include "platform/settingsstore.h"
+
+namespace keys = settingskeys;
+
+WhisperState::WhisperState(const AppContext &context, QObject *parent)
+    : QObject(parent), m_context(context), m_store(*context.settings, *context.folders),
+      // The native language's default comes from the device locale, computed once now.
+      m_defaultNativeLanguage(languages::fromDeviceLocale(context.locale->deviceLocale()))
+{
+    connect(m_context.settings, &SettingsStore::changed, this, &WhisperState::onSettingChanged);
+    loadMessages();
+}
+
+WhisperState::~WhisperState() = default;
+
+// --- published fields -------------------------------------------------------------------------
+
+void WhisperState::setMessages(const QList<Message> &messages)
+{
+    m_messages = messages;
+    emit messagesReset();
+    emit messagesChanged();
+}
+
+void WhisperState::setIsProcessing(bool value)
+{
+    if (m_isProcessing == value)
+        return;
+    m_isProcessing = value;
+    emit isProcessingChanged();
+}
+
+void WhisperState::setIsRecording(bool value)
+{
+    if (m_isRecording == value)
+        return;
+    m_isRecording = value;
+    emit isRecordingChanged();
+}
+
+void WhisperState::setCreatedMessageId(const std::optional<QUuid> &id)
+{
+    if (m_createdMessageId == id)
+        return;
+    m_createdMessageId = id;
+    emit createdMessageIdChanged();
+}
+
+void WhisperState::setCreatedMessageHashtag(const std::optional<QStringList> &tags)
+{
+    if (m_createdMessageHashtag == tags)
+        return;
+    m_createdMessageHashtag = tags;
+    emit createdMessageHashtagChanged();
+}
+
+void WhisperState::setCurrentlyPlayingMessageID(const std::optional<QUuid> &id)
+{
+    if (m_currentlyPlaying == id)
+        return;
+    m_currentlyPlaying = id;
+    emit currentlyPlayingMessageIDChanged();
+}
+
+void WhisperState::setIsSearching(bool value)
+{
+    if (m_isSearching == value)
+        return;
+    m_isSearching = value;
+    emit isSearchingChanged();
+    emit currentModeChanged();
+}
+
+void WhisperState::setVoiceSearchText(const QString &text)
+{
+    if (m_voiceSearchText == text)
+        return;
+    m_voiceSearchText = text;
+    emit voiceSearchTextChanged();
+}
+
+QString WhisperState::createdMessageIdText() const
+{
+    return m_createdMessageId ? uuidText(*m_createdMessageId) : QString();
+}
+
+void WhisperState::setCreatedMessageIdText(const QString &text)
+{
+    const QUuid id = QUuid::fromString(text);
+    setCreatedMessageId(id.isNull() ? std::nullopt : std::optional<QUuid>(id));
+}
+
+QVariant WhisperState::createdMessageHashtagValue() const
+{
+    return m_createdMessageHashtag ? QVariant(*m_createdMessageHashtag) : QVariant();
+}
+
+void WhisperState::setCreatedMessageHashtagValue(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        setCreatedMessageHashtag(std::nullopt);
+    else
+        setCreatedMessageHashtag(value.toStringList());
+}
+
+QString WhisperState::currentlyPlayingMessageIdText() const
+{
+    return m_currentlyPlaying ? uuidText(*m_currentlyPlaying) : QString();
+}
+
+// --- stored settings ---------------------------------------------------------------------------
+
+bool WhisperState::readBool(const QString &key) const
+{
+    if (const std::optional<bool> stored = m_context.settings->boolValue(key))
+        return *stored;
+    const std::optional<keys::Entry> entry = keys::find(key, QLocale::c());
+    return entry && entry->defaultValue == QLatin1String("true");
+}
+
+void WhisperState::writeBool(const QString &key, bool value)
+{
+    m_context.settings->setBool(key, value);
+}
+
+bool WhisperState::playSound() const { return readBool(keys::playSound); }
+void WhisperState::setPlaySound(bool value) { writeBool(keys::playSound, value); }
+bool WhisperState::archiveSound() const { return readBool(keys::archiveSound); }
+void WhisperState::setArchiveSound(bool value) { writeBool(keys::archiveSound, value); }
+bool WhisperState::noteHashTag() const { return readBool(keys::noteHashTag); }
+void WhisperState::setNoteHashTag(bool value) { writeBool(keys::noteHashTag, value); }
+bool WhisperState::autoTranslate() const { return readBool(keys::autoTranslate); }
+void WhisperState::setAutoTranslate(bool value) { writeBool(keys::autoTranslate, value); }
+bool WhisperState::improveExpression() const { return readBool(keys::improveExpression); }
+void WhisperState::setImproveExpression(bool value) { writeBool(keys::improveExpression, value); }
+bool WhisperState::voiceFromFemale() const { return readBool(keys::voiceGender); }
+void WhisperState::setVoiceFromFemale(bool value) { writeBool(keys::voiceGender, value); }
+bool WhisperState::showTimeLimitTips() const { return readBool(keys::showTimeLimitTips); }
+void WhisperState::setShowTimeLimitTips(bool value) { writeBool(keys::showTimeLimitTips, value); }
+bool WhisperState::voiceInterpretation() const { return readBool(keys::voiceInterpretation); }
+void WhisperState::setVoiceInterpretation(bool value)
+{
+    writeBool(keys::voiceInterpretation, value);
+}
+bool WhisperState::answerMode() const { return readBool(keys::answerMode); }
+void WhisperState::setAnswerMode(bool value) { writeBool(keys::answerMode, value); }
+bool WhisperState::canPopReviewRequest() const { return readBool(keys::canPopReviewRequest); }
+void WhisperState::setCanPopReviewRequest(bool value)
+{
+    writeBool(keys::canPopReviewRequest, value);
+}
+
+Language WhisperState::nativeLanguage() const
+{
+    const std::optional<QString> stored = m_context.settings->stringValue(keys::nativeLanguage);
+    return stored ? languages::fromRawValue(*stored).value_or(m_defaultNativeLanguage)
+                  : m_defaultNativeLanguage;
+}
+
+void WhisperState::setNativeLanguage(Language language)
+{
+    m_context.settings->setString(keys::nativeLanguage, languages::rawValue(language));
+}
+
+Language WhisperState::foreignLanguage() const
+{
+    const std::optional<QString> stored = m_context.settings->stringValue(keys::foreignLanguage);
+    return stored ? languages::fromRawValue(*stored).value_or(Language::English)
+                  : Language::English;
+}
+
+void WhisperState::setForeignLanguage(Language language)
+{
+    m_context.settings->setString(keys::foreignLanguage, languages::rawValue(language));
+}
+
+void WhisperState::setNativeLanguageName(const QString &name)
+{
+    if (const auto language = languages::fromRawValue(name))
+        setNativeLanguage(*language);
+}
+
+void WhisperState::setForeignLanguageName(const QString &name)
+{
+    if (const auto language = languages::fromRawValue(name))
+        setForeignLanguage(*language);
+}
+
+GPTModel WhisperState::model() const
+{
+    const std::optional<QString> stored = m_context.settings->stringValue(keys::model);
+    return stored ? gptmodels::fromRawValue(*stored).value_or(GPTModel::gpt3_5Turbo)
+                  : GPTModel::gpt3_5Turbo;
+}
+
+void WhisperState::setModel(GPTModel model)
+{
+    m_context.settings->setString(keys::model, gptmodels::rawValue(model));
+}
+
+void WhisperState::setModelName(const QString &name)
+{
+    if (const auto model = gptmodels::fromRawValue(name))
+        setModel(*model);
+}
+
+ProcessingMode WhisperState::currentMode() const
+{
+    return ProcessingModes::modeFor({.isSearching = isSearching(),
+                                     .answerMode = answerMode(),
+                                     .autoTranslate = autoTranslate(),
+                                     .voiceInterpretation = voiceInterpretation(),
+                                     .improveExpression = improveExpression()});
+}
+
+void WhisperState::onSettingChanged(const QString &key)
+{
+    using Signal = void (WhisperState::*)();
+    static const QHash<QString, Signal> signalOf{
+        {keys::playSound, &WhisperState::playSoundChanged},
+        {keys::archiveSound, &WhisperState::archiveSoundChanged},
+        {keys::noteHashTag, &WhisperState::noteHashTagChanged},
+        {keys::autoTranslate, &WhisperState::autoTranslateChanged},
+        {keys::improveExpression, &WhisperState::improveExpressionChanged},
+        {keys::nativeLanguage, &WhisperState::nativeLanguageChanged},
+        {keys::foreignLanguage, &WhisperState::foreignLanguageChanged},
+        {keys::voiceGender, &WhisperState::voiceFromFemaleChanged},
+        {keys::showTimeLimitTips, &WhisperState::showTimeLimitTipsChanged},
+        {keys::voiceInterpretation, &WhisperState::voiceInterpretationChanged},
+        {keys::answerMode, &WhisperState::answerModeChanged},
+        {keys::model, &WhisperState::modelChanged},
+        {keys::canPopReviewRequest, &WhisperState::canPopReviewRequestChanged},
+    };
+    if (const Signal signal = signalOf.value(key))
+        emit(this->*signal)();
+    if (key == keys::answerMode || key == keys::autoTranslate || key == keys::voiceInterpretation ||
+        key == keys::improveExpression)
+        emit currentModeChanged();
+}

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "audio/language.h"
+#include "core/appcontext.h"
+#include "core/gptmodel.h"
+#include "core/message.h"
+#include "core/notestore.h"
+#include "core/processingmode.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUuid>
+#include <optional>
+
+// The one state object: the note list, the recording and processing flags, the user's modes and
+// languages (stored settings, read from the settings store at every access), and the operations
+// the screens call. Everything here lives on the main thread.
+class WhisperState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QList<Message> messages READ messages WRITE setMessages NOTIFY messagesChanged)
+    Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
+    Q_PROPERTY(bool isProcessing READ isProcessing WRITE setIsProcessing NOTIFY isProcessingChanged)
+    Q_PROPERTY(bool isRecording READ isRecording WRITE setIsRecording NOTIFY isRecordingChanged)
+    Q_PROPERTY(QString createdMessageId READ createdMessageIdText WRITE setCreatedMessageIdText
+                   NOTIFY createdMessageIdChanged)
+    Q_PROPERTY(QVariant createdMessageHashtag READ createdMessageHashtagValue WRITE
+                   setCreatedMessageHashtagValue NOTIFY createdMessageHashtagChanged)
+    Q_PROPERTY(QString currentlyPlayingMessageID READ currentlyPlayingMessageIdText NOTIFY
+                   currentlyPlayingMessageIDChanged)
+    Q_PROPERTY(bool isSearching READ isSearching WRITE setIsSearching NOTIFY isSearchingChanged)
+    Q_PROPERTY(QString voiceSearchText READ voiceSearchText WRITE setVoiceSearchText NOTIFY
+                   voiceSearchTextChanged)
+
+    Q_PROPERTY(bool playSound READ playSound WRITE setPlaySound NOTIFY playSoundChanged)
+    Q_PROPERTY(bool archiveSound READ archiveSound WRITE setArchiveSound NOTIFY archiveSoundChanged)
+    Q_PROPERTY(bool noteHashTag READ noteHashTag WRITE setNoteHashTag NOTIFY noteHashTagChanged)
+    Q_PROPERTY(
+        bool autoTranslate READ autoTranslate WRITE setAutoTranslate NOTIFY autoTranslateChanged)
+    Q_PROPERTY(bool improveExpression READ improveExpression WRITE setImproveExpression NOTIFY
+                   improveExpressionChanged)
+    Q_PROPERTY(QString nativeLanguage READ nativeLanguageName WRITE setNativeLanguageName NOTIFY
+                   nativeLanguageChanged)
+    Q_PROPERTY(QString foreignLanguage READ foreignLanguageName WRITE setForeignLanguageName NOTIFY
+                   foreignLanguageChanged)
+    Q_PROPERTY(bool voiceFromFemale READ voiceFromFemale WRITE setVoiceFromFemale NOTIFY
+                   voiceFromFemaleChanged)
+    Q_PROPERTY(bool showTimeLimitTips READ showTimeLimitTips WRITE setShowTimeLimitTips NOTIFY
+                   showTimeLimitTipsChanged)
+    Q_PROPERTY(bool voiceInterpretation READ voiceInterpretation WRITE setVoiceInterpretation
+                   NOTIFY voiceInterpretationChanged)
+    Q_PROPERTY(bool answerMode READ answerMode WRITE setAnswerMode NOTIFY answerModeChanged)
+    Q_PROPERTY(QString model READ modelName WRITE setModelName NOTIFY modelChanged)
+    Q_PROPERTY(bool canPopReviewRequest READ canPopReviewRequest WRITE setCanPopReviewRequest
+                   NOTIFY canPopReviewRequestChanged)
+    Q_PROPERTY(ProcessingModes::ProcessingMode currentMode READ currentMode NOTIFY
+                   currentModeChanged)
+
+    Q_PROPERTY(QString currentUUID READ currentUUID NOTIFY currentUUIDChanged)
+    Q_PROPERTY(QString recordedFile READ recordedFileText NOTIFY recordedFileChanged)
+    Q_PROPERTY(QString messagesKey READ messagesKey CONSTANT)
+    Q_PROPERTY(int POP_REVIEW_REQUEST_USAGE_COUNT READ popReviewRequestUsageCount CONSTANT)
+    Q_PROPERTY(QString lastPrompt READ lastPrompt CONSTANT)
+
+public:
+    static constexpr int POP_REVIEW_REQUEST_USAGE_COUNT = 30;
+    static QString messagesKey() { return QStringLiteral("messages"); }
+    static int popReviewRequestUsageCount() { return POP_REVIEW_REQUEST_USAGE_COUNT; }
+    static QString lastPrompt()
+    {
+        return QStringLiteral("You should only reply with the result; do not provide explanations.");
+    }
+
+    // Loads the stored notes; they reach messages() on a later turn of the main thread.
+    explicit WhisperState(const AppContext &context, QObject *parent = nullptr);
+    ~WhisperState() override;
+
+    const AppContext &context() const { return m_context; }
+
+    // Published fields.
+    const QList<Message> &messages() const { return m_messages; }
+    void setMessages(const QList<Message> &messages);
+    int messageCount() const { return int(m_messages.size()); }
+    bool isProcessing() const { return m_isProcessing; }
+    void setIsProcessing(bool value);
+    bool isRecording() const { return m_isRecording; }
+    void setIsRecording(bool value);
+    std::optional<QUuid> createdMessageId() const { return m_createdMessageId; }
+    void setCreatedMessageId(const std::optional<QUuid> &id);
+    std::optional<QStringList> createdMessageHashtag() const { return m_createdMessageHashtag; }
+    void setCreatedMessageHashtag(const std::optional<QStringList> &tags);
+    std::optional<QUuid> currentlyPlayingMessageID() const { return m_currentlyPlaying; }
+    void setCurrentlyPlayingMessageID(const std::optional<QUuid> &id);
+    bool isSearching() const { return m_isSearching; }
+    void setIsSearching(bool value);
+    QString voiceSearchText() const { return m_voiceSearchText; }
+    void setVoiceSearchText(const QString &text);
+
+    // Stored settings.
+    bool playSound() const;
+    void setPlaySound(bool value);
+    bool archiveSound() const;
+    void setArchiveSound(bool value);
+    bool noteHashTag() const;
+    void setNoteHashTag(bool value);
+    bool autoTranslate() const;
+    void setAutoTranslate(bool value);
+    bool improveExpression() const;
+    void setImproveExpression(bool value);
+    Language nativeLanguage() const;
+    void setNativeLanguage(Language language);
+    Language foreignLanguage() const;
+    void setForeignLanguage(Language language);
+    bool voiceFromFemale() const;
+    void setVoiceFromFemale(bool value);
+    bool showTimeLimitTips() const;
+    void setShowTimeLimitTips(bool value);
+    bool voiceInterpretation() const;
+    void setVoiceInterpretation(bool value);
+    bool answerMode() const;
+    void setAnswerMode(bool value);
+    GPTModel model() const;
+    void setModel(GPTModel model);
+    bool canPopReviewRequest() const;
+    void setCanPopReviewRequest(bool value);
+
+    ProcessingMode currentMode() const;
+
+    QString currentUUID() const { return m_currentUUID; }
+    std::optional<QString> recordedFile() const { return m_recordedFile; }
+
+    // Note store.
+    void loadMessages();
+    Q_INVOKABLE void saveMessages();
+    Message createMessage(const QString &text, const QString &timestamp, const QString &audioFile,
+                          const std::optional<QStringList> &hashtags);
+    void applyHashtags(const QUuid &id, const QStringList &tags);
+    Q_INVOKABLE void deleteMessage(int index);
+    void deleteAudio(const Message &message);
+    // Empties the note list and saves it; audio files stay on disk.
+    Q_INVOKABLE void clearMessages();
+
+signals:
+    void messagesChanged();
+    // Fine-grained changes of messages(), for list models.
+    void messageAppended(int index);
+    void messageRemoved(int index);
+    void messageChanged(int index);
+    void messagesReset();
+
+    void isProcessingChanged();
+    void isRecordingChanged();
+    void createdMessageIdChanged();
+    void createdMessageHashtagChanged();
+    void currentlyPlayingMessageIDChanged();
+    void isSearchingChanged();
+    void voiceSearchTextChanged();
+    void playSoundChanged();
+    void archiveSoundChanged();
+    void noteHashTagChanged();
+    void autoTranslateChanged();
+    void improveExpressionChanged();
+    void nativeLanguageChanged();
+    void foreignLanguageChanged();
+    void voiceFromFemaleChanged();
+    void showTimeLimitTipsChanged();
+    void voiceInterpretationChanged();
+    void answerModeChanged();
+    void modelChanged();
+    void canPopReviewRequestChanged();
+    void currentModeChanged();
+    void currentUUIDChanged();
+    void recordedFileChanged();
+
+private:
+    bool readBool(const QString &key) const;
+    void writeBool(const QString &key, bool value);
+    void onSettingChanged(const QString &key);
+
+    QString nativeLanguageName() const { return languages::rawValue(nativeLanguage()); }
+    void setNativeLanguageName(const QString &name);
+    QString foreignLanguageName() const { return languages::rawValue(foreignLanguage()); }
+    void setForeignLanguageName(const QString &name);
+    QString modelName() const { return gptmodels::rawValue(model()); }
+    void setModelName(const QString &name);
+    QString createdMessageIdText() const;
+    void setCreatedMessageIdText(const QString &text);
+    QVariant createdMessageHashtagValue() const;
+    void setCreatedMessageHashtagValue(const QVariant &value);
+    QString currentlyPlayingMessageIdText() const;
+    QString recordedFileText() const { return m_recordedFile.value_or(QString()); }
+
+    AppContext m_context;
+    NoteStore m_store;
+    Language m_defaultNativeLanguage;
+
+    QList<Message> m_messages;
+    bool m_isProcessing = false;
+    bool m_isRecording = false;
+    std::optional<QUuid> m_createdMessageId;
+    std::optional<QStringList> m_createdMessageHashtag;
+    std::optional<QUuid> m_currentlyPlaying;
+    bool m_isSearching = false;
+    QString m_voiceSearchText;
+    QString m_currentUUID;
+    std::optional<QString> m_recordedFile;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDateTime>
+
+// The current time. Tests set it to cross month and year boundaries.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+class SystemClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};

@@ -1,0 +1,81 @@
+#include "platform/desktopplatform.h"
+
+#include "audio/chinesescript.h"
+#include "platform/analytics.h"
+#include "platform/cld2languagerecognizer.h"
+#include "platform/clock.h"
+#include "platform/cloudkeyvaluesync.h"
+#include "platform/filesettingsstore.h"
+#include "platform/folders.h"
+#include "platform/hapticmanager.h"
+#include "platform/locale.h"
+#include "platform/pasteboard.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+DataRoot DataRoot::underHome(const QString &home)
+{
+    const QDir dir(QDir(home).absolutePath());
+    return {dir.filePath("settings"), dir.filePath("Documents"), dir.filePath("Support"),
+            dir.filePath("tmp"), dir.filePath("analytics.jsonl")};
+}
+
+DataRoot DataRoot::standard()
+{
+    const QDir data(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QDir temp(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+    return {data.filePath("settings"), data.filePath("Documents"), data.filePath("Support"),
+            temp.filePath("talvio"), data.filePath("analytics.jsonl")};
+}
+
+DataRoot DataRoot::resolve(const QString &home)
+{
+    if (!home.isEmpty())
+        return underHome(home);
+    const QString fromEnvironment = qEnvironmentVariable("TALVIO_HOME");
+    if (!fromEnvironment.isEmpty())
+        return underHome(fromEnvironment);
+    return standard();
+}
+
+struct DesktopPlatform::Parts {
+    explicit Parts(const DataRoot &root)
+        : settings(root.settingsFolder),
+          folders(root.documentsFolder, root.supportFolder, root.temporaryFolder),
+          recognizer([this](const QString &text) {
+              return scripts.convertWith(QStringLiteral("t2s.json"), text);
+          }),
+          scripts(recognizer, locale), analytics(root.analyticsFile),
+          cloudSync(settings, qEnvironmentVariable("TALVIO_CLOUD_DIR"))
+    {
+    }
+
+    FileSettingsStore settings;
+    DirectoryFolders folders;
+    SystemLocale locale;
+    Cld2LanguageRecognizer recognizer;
+    ChineseScriptConverter scripts;
+    FileAnalytics analytics;
+    FolderCloudSync cloudSync;
+    NoHaptics haptics;
+    ClipboardPasteboard pasteboard;
+    SystemClock clock;
+};
+
+DesktopPlatform::DesktopPlatform(const DataRoot &root)
+    : m_root(root), m_parts(std::make_unique<Parts>(root))
+{
+    m_context.settings = &m_parts->settings;
+    m_context.folders = &m_parts->folders;
+    m_context.locale = &m_parts->locale;
+    m_context.recognizer = &m_parts->recognizer;
+    m_context.scripts = &m_parts->scripts;
+    m_context.analytics = &m_parts->analytics;
+    m_context.cloudSync = &m_parts->cloudSync;
+    m_context.haptics = &m_parts->haptics;
+    m_context.pasteboard = &m_parts->pasteboard;
+    m_context.clock = &m_parts->clock;
+}
+
+DesktopPlatform::~DesktopPlatform() = default;

@@ -1,0 +1,38 @@
+#include "support/fakeplatform.h"
+
+#include <QDir>
+
+FakePlatform::FakePlatform()
+{
+    m_settings = std::make_unique<FileSettingsStore>(settingsFolder());
+    m_folders =
+        std::make_unique<DirectoryFolders>(documentsFolder(), supportFolder(), temporaryFolder());
+    m_recognizer = std::make_unique<Cld2LanguageRecognizer>([this](const QString &text) {
+        return m_scripts->convertWith(QStringLiteral("t2s.json"), text);
+    });
+    m_scripts = std::make_unique<ChineseScriptConverter>(*m_recognizer, locale);
+
+    m_context.settings = m_settings.get();
+    m_context.folders = m_folders.get();
+    m_context.locale = &locale;
+    m_context.recognizer = m_recognizer.get();
+    m_context.scripts = m_scripts.get();
+    m_context.analytics = &analytics;
+    m_context.cloudSync = &cloudSync;
+    m_context.haptics = &haptics;
+    m_context.pasteboard = &pasteboard;
+    m_context.clock = &clock;
+}
+
+FakePlatform::~FakePlatform() = default;
+
+QString FakePlatform::settingsFolder() const { return QDir(m_dir.path()).filePath("settings"); }
+QString FakePlatform::documentsFolder() const { return QDir(m_dir.path()).filePath("Documents"); }
+QString FakePlatform::supportFolder() const { return QDir(m_dir.path()).filePath("Support"); }
+QString FakePlatform::temporaryFolder() const { return QDir(m_dir.path()).filePath("tmp"); }
+
+void FakePlatform::reopenSettings()
+{
+    m_settings = std::make_unique<FileSettingsStore>(settingsFolder());
+    m_context.settings = m_settings.get();
+}
