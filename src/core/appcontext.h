@@ -10,6 +10,9 @@ class CloudKeyValueSync;
 class HapticManager;
 class Pasteboard;
 class Clock;
+class AudioSession;
+class MicrophonePermission;
+class Scheduler;
 
 // The platform services the core is built on. The desktop fills it with real implementations
 // (DesktopPlatform); tests fill it with fakes. Nothing in the core reaches for a global.
@@ -24,4 +27,7 @@ struct AppContext {
     HapticManager *haptics = nullptr;
     Pasteboard *pasteboard = nullptr;
     Clock *clock = nullptr;
+    AudioSession *audioSession = nullptr;
+    MicrophonePermission *microphone = nullptr;
+    Scheduler *scheduler = nullptr;
 };

@@ -2,6 +2,9 @@
 
 #include "audio/chinesescript.h"
 #include "platform/analytics.h"
+#include "platform/audiosession.h"
+#include "platform/microphonepermission.h"
+#include "platform/scheduler.h"
 #include "platform/cld2languagerecognizer.h"
 #include "platform/clock.h"
 #include "platform/cloudkeyvaluesync.h"
@@ -61,6 +64,9 @@ struct DesktopPlatform::Parts {
     NoHaptics haptics;
     ClipboardPasteboard pasteboard;
     SystemClock clock;
+    DesktopAudioSession audioSession;
+    DesktopMicrophonePermission microphone;
+    Scheduler scheduler;
 };
 
 DesktopPlatform::DesktopPlatform(const DataRoot &root)
@@ -76,6 +82,9 @@ DesktopPlatform::DesktopPlatform(const DataRoot &root)
     m_context.haptics = &m_parts->haptics;
     m_context.pasteboard = &m_parts->pasteboard;
     m_context.clock = &m_parts->clock;
+    m_context.audioSession = &m_parts->audioSession;
+    m_context.microphone = &m_parts->microphone;
+    m_context.scheduler = &m_parts->scheduler;
 }
 
 DesktopPlatform::~DesktopPlatform() = default;

@@ -1,5 +1,6 @@
 #include "support/fakeplatform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 FakePlatform::FakePlatform()
@@ -22,6 +23,9 @@ FakePlatform::FakePlatform()
     m_context.haptics = &haptics;
     m_context.pasteboard = &pasteboard;
     m_context.clock = &clock;
+    m_context.audioSession = &audioSession;
+    m_context.microphone = &microphone;
+    m_context.scheduler = &scheduler;
 }
 
 FakePlatform::~FakePlatform() = default;
@@ -35,4 +39,12 @@ void FakePlatform::reopenSettings()
 {
     m_settings = std::make_unique<FileSettingsStore>(settingsFolder());
     m_context.settings = m_settings.get();
+}
+
+void FakeMicrophonePermission::request(std::function<void(bool)> answer)
+{
+    ++requests;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [answer = std::move(answer), g = grant] { answer(g); },
+        Qt::QueuedConnection);
 }

@@ -3,6 +3,9 @@
 #include "audio/chinesescript.h"
 #include "core/appcontext.h"
 #include "platform/analytics.h"
+#include "platform/audiosession.h"
+#include "platform/microphonepermission.h"
+#include "platform/scheduler.h"
 #include "platform/cld2languagerecognizer.h"
 #include "platform/clock.h"
 #include "platform/cloudkeyvaluesync.h"
@@ -69,6 +72,43 @@ public:
     QDateTime now() const override { return current; }
 };
 
+// Records every step; each step can be made to fail.
+class FakeAudioSession : public AudioSession {
+public:
+    QStringList calls;
+    std::optional<PlatformError> categoryError;
+    std::optional<PlatformError> activateError;
+    std::optional<PlatformError> deactivateError;
+    Category lastCategory = Category::Playback;
+    int lastOptions = -1;
+
+    std::optional<PlatformError> setCategory(Category category, Mode, int options) override
+    {
+        calls << (category == Category::Playback ? "category:playback" : "category:playAndRecord");
+        lastCategory = category;
+        lastOptions = options;
+        return categoryError;
+    }
+    std::optional<PlatformError> activate() override
+    {
+        calls << "activate";
+        return activateError;
+    }
+    std::optional<PlatformError> deactivate() override
+    {
+        calls << "deactivate";
+        return deactivateError;
+    }
+};
+
+// Answers on a later turn with the configured answer.
+class FakeMicrophonePermission : public MicrophonePermission {
+public:
+    bool grant = true;
+    int requests = 0;
+    void request(std::function<void(bool)> answer) override;
+};
+
 // Real settings store and folders in a fresh temporary folder, real CLD2 and OpenCC, fakes for
 // everything that has no effect to look at on a desktop.
 class FakePlatform {
@@ -93,6 +133,9 @@ public:
     CountingHaptics haptics;
     MemoryPasteboard pasteboard;
     FakeClock clock;
+    FakeAudioSession audioSession;
+    FakeMicrophonePermission microphone;
+    Scheduler scheduler;
 
 private:
     QTemporaryDir m_dir;
