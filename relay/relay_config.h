@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace relay {
+
+// Everything the relay is started with. Secrets are not here: they are read by SecretSource from
+// the environment or an owner-only file, and only the backends that send them hold them.
+struct RelayConfig {
+    std::string host = "127.0.0.1";
+    int port = 8787; // 0 picks a free port
+    std::string basePath = "/";
+
+    std::string sttBackend = "builtin"; // builtin | openai
+    std::string sttUrl;
+    std::string sttModel; // replaces the app's model name upstream when set
+    std::string sttKeyFile;
+    std::string pocketsphinxModelDir;
+    int sttDecoders = 2;
+
+    std::string chatBackend = "none"; // none | openai
+    std::string chatUrl;
+    std::map<std::string, std::string> chatModels; // app model name -> upstream model name
+    std::string chatKeyFile;
+    std::size_t chatMaxMessages = 16;
+    std::size_t chatMaxMessageBytes = 32 * 1024;
+    int chatMaxTokens = 1024;
+
+    std::string ttsBackend = "builtin"; // builtin | azure | openai
+    std::string ttsUrl;                 // azure: may contain {region}; openai: /v1/audio/speech
+    std::string ttsModel = "tts-1";
+    std::map<std::string, std::string> ttsVoices; // app voice (or "female"/"male") -> upstream
+    std::string ttsKeyFile;
+    std::vector<std::string> regions = {"eastus"};
+
+    double rateLimit = 5.0; // requests per second per client address and service; 0 = off
+    double rateBurst = 30.0;
+    std::size_t sttMaxInFlight = 8;
+    std::size_t chatMaxInFlight = 256;
+    std::size_t ttsMaxInFlight = 32;
+    std::size_t maxConnections = 2048;
+    std::size_t sttMaxBody = 25u * 1024 * 1024;
+    std::size_t chatMaxBody = 64u * 1024;
+    std::size_t ttsMaxText = 8u * 1024;
+    int upstreamTimeoutSeconds = 60;
+    std::vector<std::string> trustedProxies;
+
+    std::string tlsCert;
+    std::string tlsKey;
+    std::string accessLog = "-"; // "-" = standard error, "off", or a file path
+};
+
+struct ParseResult {
+    std::optional<RelayConfig> config; // empty when the program should exit
+    int exitCode = 0;
+    std::string output; // help text or error message
+};
+
+ParseResult parseArguments(const std::vector<std::string> &args);
+std::string helpText();
+
+} // namespace relay

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace relay {
+
+// One field of a multipart/form-data upload.
+struct FormPart {
+    std::string name;
+    std::string filename;
+    std::string contentType;
+    std::string content;
+};
+
+// What a backend sees of a client request: the body and the few headers the relay understands.
+// Nothing else of the client's request (cookies, authorization, forwarding headers) reaches a
+// backend, so nothing else can leak upstream.
+struct ServiceRequest {
+    std::string contentType;
+    std::string body;            // raw body, empty for multipart uploads
+    std::vector<FormPart> parts; // multipart fields in arrival order
+    std::string voice;           // X-Voice-ID
+    std::string region;          // X-Region
+    std::string expressStyle;    // X-Express-Style
+
+    const FormPart *part(const std::string &name) const;
+};
+
+struct ServiceReply {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
+    // Short machine-readable reason for rejections counted in the metrics ("" when none).
+    std::string rejection;
+};
+
+// Error replies share one JSON shape: {"error": {"message": ..., "type": ...}}.
+ServiceReply errorReply(int status, const std::string &type, const std::string &message);
+std::string errorBody(const std::string &type, const std::string &message);
+ServiceReply jsonReply(int status, std::string body);
+
+} // namespace relay
