@@ -1,0 +1,36 @@
+#pragma once
+
+#include "audio/capturebackend.h"
+#include "audio/capturefilefed.h"
+
+#include <QString>
+#include <memory>
+
+// Makes the backend for each new recording: the microphone in the app, a fed file in tests and
+// headless runs.
+class CaptureBackendFactory {
+public:
+    virtual ~CaptureBackendFactory() = default;
+    virtual std::unique_ptr<CaptureBackend> create() = 0;
+};
+
+// Records from the default input device through QAudioSource.
+class MicrophoneCaptureFactory : public CaptureBackendFactory {
+public:
+    std::unique_ptr<CaptureBackend> create() override;
+};
+
+// Every recording plays the same WAV file into the recorder (see FileFedCapture::Options).
+class FileFedCaptureFactory : public CaptureBackendFactory {
+public:
+    explicit FileFedCaptureFactory(QString source, FileFedCapture::Options options = {})
+        : m_source(std::move(source)), m_options(options)
+    {}
+    void setSource(const QString &source) { m_source = source; }
+    void setOptions(FileFedCapture::Options options) { m_options = options; }
+    std::unique_ptr<CaptureBackend> create() override;
+
+private:
+    QString m_source;
+    FileFedCapture::Options m_options;
+};
