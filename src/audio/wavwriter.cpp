@@ -25,7 +25,8 @@ std::optional<PlatformError> WavWriter::open(const QString &path)
     finish();
     m_dataBytes = 0;
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Unbuffered: every piece of audio reaches the file as it arrives.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return fileError(QStringLiteral("Could not create"));
     if (m_file.write(wavheader::make(m_format, 0)) != wavheader::size) {
         auto error = fileError(QStringLiteral("Could not write"));
