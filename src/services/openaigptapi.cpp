@@ -1,0 +1,70 @@
+#include "services/openaigptapi.h"
+
+#include "core/console.h"
+#include "services/gptresponse.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// The text handed to the caller; every failure prints its line and gives the empty text.
+QString replyText(const relay::ReplyOutcome &outcome)
+{
+    using Kind = relay::ReplyOutcome::Kind;
+    QString error = outcome.description;
+    if (outcome.kind == Kind::refused)
+        error = QStringLiteral("Bad server response.");
+    if (outcome.kind != Kind::accepted) {
+        console::print(QStringLiteral("Error: ") + error);
+        return {};
+    }
+    const std::optional<GPTResponse> response = GPTResponse::decode(outcome.body, &error);
+    if (!response) {
+        console::print(QStringLiteral("Error: ") + error);
+        return {};
+    }
+    if (!response->choices || response->choices->isEmpty()) {
+        console::print(QStringLiteral("Error: choices key not found in the response."));
+        return {};
+    }
+    return response->choices->first().message.content;
+}
+
+} // namespace
+
+OpenAIGPTAPI::OpenAIGPTAPI(QNetworkAccessManager &network, RelayRequestSettings settings,
+                           QObject *parent)
+    : QObject(parent), m_network(network), m_settings(std::move(settings))
+{}
+
+OpenAIGPTAPI::~OpenAIGPTAPI() = default;
+
+QByteArray OpenAIGPTAPI::body(const QString &prompt, GPTModel model)
+{
+    const QJsonObject message{{QStringLiteral("role"), QStringLiteral("user")},
+                              {QStringLiteral("content"), prompt}};
+    const QJsonObject object{{QStringLiteral("model"), gptmodels::rawValue(model)},
+                             {QStringLiteral("messages"), QJsonArray{message}},
+                             {QStringLiteral("temperature"), 0.1}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+void OpenAIGPTAPI::requestCompletion(const QString &prompt, GPTModel model, Completion completion)
+{
+    const QUrl url = relay::parseBaseUrl(m_settings.baseUrl);
+    if (!url.isValid())
+        qFatal("The relay base URL \"%s\" does not parse", qPrintable(m_settings.baseUrl));
+    QNetworkRequest request = relay::newRequest(url, m_settings);
+    request.setRawHeader("Content-Type", "application/json");
+    request.setRawHeader(relay::serviceHeader, relay::gptService);
+
+    relay::post(m_network, request, body(prompt, model),
+                {relay::StatusRule::exactly200, relay::textReplyLimit}, m_cancellables,
+                [completion = std::move(completion)](relay::ReplyOutcome outcome) {
+                    const QString text = replyText(outcome);
+                    if (completion)
+                        completion(text);
+                });
+}

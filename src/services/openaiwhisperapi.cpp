@@ -1,0 +1,100 @@
+#include "services/openaiwhisperapi.h"
+
+#include "audio/chinesescript.h"
+#include "core/console.h"
+#include "services/transcriptionform.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QMetaObject>
+
+namespace {
+
+// The transcript of a reply body: a JSON object whose "text" is a string; other members are
+// ignored.
+std::optional<QString> decodeTranscript(const QByteArray &body, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("The reply is not JSON: %1.").arg(parseError.errorString());
+        return std::nullopt;
+    }
+    if (!document.isObject()) {
+        *error = QStringLiteral("The reply is not a JSON object.");
+        return std::nullopt;
+    }
+    const QJsonValue text = document.object().value(QLatin1String("text"));
+    if (!text.isString()) {
+        *error = text.isUndefined() ? QStringLiteral("The reply has no \"text\" member.")
+                                    : QStringLiteral("The reply's \"text\" is not a string.");
+        return std::nullopt;
+    }
+    return text.toString();
+}
+
+} // namespace
+
+OpenAIWhisperAPI::OpenAIWhisperAPI(QNetworkAccessManager &network,
+                                   const ChineseScriptConverter &scripts,
+                                   RelayRequestSettings settings, QObject *parent)
+    : QObject(parent), m_network(network), m_scripts(scripts), m_settings(std::move(settings)),
+      m_url(relay::parseBaseUrl(m_settings.baseUrl))
+{
+    if (!m_url.isValid())
+        qFatal("The relay base URL \"%s\" does not parse", qPrintable(m_settings.baseUrl));
+}
+
+OpenAIWhisperAPI::~OpenAIWhisperAPI() = default;
+
+void OpenAIWhisperAPI::transcribe(const QString &audioFilePath, std::optional<Language> language,
+                                  TranscriptHandler onTranscript, FailureHandler onFailure)
+{
+    const QByteArray boundary = transcriptionform::newBoundary();
+    QNetworkRequest request = relay::newRequest(m_url, m_settings);
+    request.setRawHeader(relay::serviceHeader, relay::whisperService);
+    request.setRawHeader("Content-Type", transcriptionform::contentType(boundary));
+
+    QString error;
+    QFile audio(audioFilePath);
+    std::optional<QByteArray> body;
+    if (!audio.open(QIODevice::ReadOnly))
+        error = audio.errorString();
+    else
+        body = transcriptionform::build(boundary, language, audio, &error);
+    audio.close();
+    if (!body) {
+        console::print(QStringLiteral("Error reading audio data: ") + error);
+        // Never inside transcribe: the caller has not finished its own step yet.
+        if (onFailure)
+            QMetaObject::invokeMethod(
+                this, [onFailure = std::move(onFailure), error] { onFailure(error); },
+                Qt::QueuedConnection);
+        return;
+    }
+
+    console::print(QStringLiteral("Audio URL: ") + QUrl::fromLocalFile(audioFilePath).toString());
+    relay::post(
+        m_network, request, *body, {relay::StatusRule::any, relay::textReplyLimit}, m_cancellables,
+        [this, onTranscript = std::move(onTranscript), onFailure = std::move(onFailure)](
+            relay::ReplyOutcome outcome) { deliver(std::move(outcome), onTranscript, onFailure); });
+}
+
+void OpenAIWhisperAPI::deliver(relay::ReplyOutcome outcome, const TranscriptHandler &onTranscript,
+                               const FailureHandler &onFailure) const
+{
+    QString error = outcome.description;
+    std::optional<QString> transcript;
+    if (outcome.kind == relay::ReplyOutcome::Kind::accepted)
+        transcript = decodeTranscript(outcome.body, &error);
+    if (!transcript) {
+        console::print(QStringLiteral("Error: ") + error);
+        if (onFailure)
+            onFailure(error);
+        return;
+    }
+    if (onTranscript)
+        onTranscript(m_scripts.convertChineseScript(*transcript));
+}
