@@ -69,7 +69,8 @@ void AudioRecorder::start(const QString &file, RecorderDelegate *delegate,
                                            AudioSession::Mode::Default, sessionOptions))
         return finish(*error);
 
-    // Two recorders cannot share one file: an older recording into the same file ends first.
+    // Two recorders cannot share one file: an older recording into the same file ends first
+    // (and stays ended if the new one then fails to start).
     if (m_backend && absolute(file) == m_file)
         stopHeld(false);
 
