@@ -7,6 +7,7 @@
 #include "relay_config.h"
 #include "service_backends.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,9 @@ private:
     AccessLog accessLog_;
     int port_ = 0;
     int listenSocket_ = -1;
+    std::atomic<bool> running_{false};
+    std::atomic<bool> stopRequested_{false};
+    std::atomic<bool> finished_{false};
 };
 
 } // namespace relay

@@ -17,7 +17,7 @@ constexpr LanguageRow kLanguages[] = {
     {"English", "en-US", "en-us", "en-US-JennyNeural", "en-US-DavisNeural"},
     {"Chinese", "zh-CN", "cmn-latn-pinyin", "zh-CN-XiaoxiaoNeural", "zh-CN-YunxiNeural"},
     {"Spanish", "es-ES", "es", "es-ES-LaiaNeural", "es-ES-AlvaroNeural"},
-    {"French", "fr-FR", "fr-fr", "fr-FR-BrigitteNeural", "fr-FR-AlainNeural"},
+    {"French", "fr-FR", "fr", "fr-FR-BrigitteNeural", "fr-FR-AlainNeural"},
     {"Italian", "it-IT", "it", "it-IT-FiammaNeural", "it-IT-BenignoNeural"},
     {"German", "de-DE", "de", "de-DE-ElkeNeural", "de-DE-ConradNeural"},
     {"Japanese", "ja-JP", "ja", "ja-JP-MayuNeural", "ja-JP-DaichiNeural"},

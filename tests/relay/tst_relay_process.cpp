@@ -1,0 +1,163 @@
+// talvio-relay as a program: its command line and a graceful stop on SIGTERM.
+#include "fake_upstream.h"
+#include "relay_harness.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <csignal>
+#include <future>
+
+using namespace relaytest;
+
+namespace {
+
+// Starts the relay binary and returns the port it reports once it listens (0 on failure).
+int startRelay(QProcess &process, const QStringList &args)
+{
+    process.setProgram(TALVIO_RELAY_BINARY);
+    process.setArguments(QStringList{"--listen", "127.0.0.1:0"} + args);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start();
+    if (!process.waitForStarted(5000))
+        return 0;
+    QRegularExpression listening("listening on http://127\\.0\\.0\\.1:(\\d+)/");
+    QString err;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000) {
+        process.waitForReadyRead(200);
+        err += QString::fromUtf8(process.readAllStandardError());
+        auto m = listening.match(err);
+        if (m.hasMatch())
+            return m.captured(1).toInt();
+        if (process.state() == QProcess::NotRunning)
+            return 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+class RelayProcessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpDocumentsFlagsAndVariables()
+    {
+        QProcess p;
+        p.start(TALVIO_RELAY_BINARY, {"--help"});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString help = QString::fromUtf8(p.readAllStandardOutput());
+        for (const char *item : {"--listen",
+                                 "--base-path",
+                                 "--stt",
+                                 "--stt-url",
+                                 "--chat",
+                                 "--chat-url",
+                                 "--chat-model",
+                                 "--tts",
+                                 "--tts-url",
+                                 "--tts-voice",
+                                 "--regions",
+                                 "--rate-limit",
+                                 "--rate-burst",
+                                 "--chat-max-in-flight",
+                                 "--stt-max-body",
+                                 "--tls-cert",
+                                 "--tls-key",
+                                 "--trusted-proxy",
+                                 "--access-log",
+                                 "--upstream-timeout",
+                                 "TALVIO_RELAY_STT_KEY",
+                                 "TALVIO_RELAY_CHAT_KEY",
+                                 "TALVIO_RELAY_TTS_KEY",
+                                 "/healthz",
+                                 "/metrics",
+                                 "SIGTERM"})
+            QVERIFY2(help.contains(item), item);
+    }
+
+    void refusesBadCommandLines_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("key on the command line")
+            << QStringList{"--chat-key", "sk-live-123456"} << "never taken from the command line";
+        QTest::newRow("key with equals")
+            << QStringList{"--tts-key=sk-live-123456"} << "never taken from the command line";
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "unknown option";
+        QTest::newRow("openai chat without URL") << QStringList{"--chat", "openai"} << "--chat-url";
+        QTest::newRow("bad listen address") << QStringList{"--listen", "localhost"} << "--listen";
+        QTest::newRow("unknown backend") << QStringList{"--tts", "polly"} << "--tts";
+    }
+    void refusesBadCommandLines()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QProcess p;
+        p.start(TALVIO_RELAY_BINARY, args);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 2);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QVERIFY(!err.contains("sk-live-123456"));
+    }
+
+    void sigtermFinishesRequestsInFlightAndRefusesNewOnes()
+    {
+        FakeUpstream upstream;
+        upstream.reply(
+            200,
+            R"({"choices":[{"index":0,"message":{"role":"assistant","content":"done"},"finish_reason":"stop"}]})",
+            "application/json", std::chrono::milliseconds(1500));
+        QProcess relayProcess;
+        const int port = startRelay(relayProcess,
+                                    {"--chat", "openai", "--chat-url",
+                                     QString::fromStdString(upstream.url("/v1/chat/completions"))});
+        QVERIFY(port > 0);
+
+        auto inFlight = std::async(std::launch::async, [port] {
+            TestClient client(port);
+            auto res =
+                postService(client, "openai-gpt", chatBody("gpt-4", "hi"), "application/json");
+            return res ? res->status : -1;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(upstream.requests().size(), size_t(1), 10000);
+
+        ::kill(static_cast<pid_t>(relayProcess.processId()), SIGTERM);
+        QTest::qWait(300);
+        httplib::Client late("127.0.0.1", port);
+        late.set_connection_timeout(2);
+        auto refused = late.Get("/healthz");
+        QVERIFY2(!refused, "a stopping relay must not accept new connections");
+
+        QCOMPARE(inFlight.get(), 200);
+        QVERIFY(relayProcess.waitForFinished(10000));
+        QCOMPARE(relayProcess.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(relayProcess.exitCode(), 0);
+    }
+
+    void defaultsServeTheAppWithoutConfiguration()
+    {
+        // Same defaults as a bare `talvio-relay`, on a free port: both built-in engines answer.
+        QProcess relayProcess;
+        const int port = startRelay(relayProcess, {});
+        QVERIFY(port > 0);
+        TestClient client(port);
+        auto speech = postSpeech(client, "Hello from the relay");
+        QVERIFY(speech);
+        QCOMPARE(speech->status, 200);
+        auto text = postTranscription(client, speech->body); // MP3 is not what the recogniser takes
+        QVERIFY(text);
+        QCOMPARE(text->status, 415);
+        ::kill(static_cast<pid_t>(relayProcess.processId()), SIGTERM);
+        QVERIFY(relayProcess.waitForFinished(10000));
+        QCOMPARE(relayProcess.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(RelayProcessTest)
+#include "tst_relay_process.moc"

@@ -1,0 +1,198 @@
+// The relay's pieces that decide things on their own: the token bucket, the command line and the
+// WAV decoder's conversions.
+#include "rate_limiter.h"
+#include "relay_config.h"
+#include "wav_decoder.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace relay;
+using namespace std::chrono;
+
+namespace {
+
+std::string wavFile(int rate, int channels, int bits, int frames)
+{
+    const int bytesPerSample = bits / 8;
+    std::string data;
+    for (int i = 0; i < frames; ++i) {
+        const double v = std::sin(2 * M_PI * 440.0 * i / rate) * 0.5;
+        for (int c = 0; c < channels; ++c) {
+            if (bits == 16) {
+                const auto s = static_cast<int16_t>(v * 32767);
+                data += static_cast<char>(s & 0xff);
+                data += static_cast<char>((s >> 8) & 0xff);
+            } else {
+                data += static_cast<char>(static_cast<uint8_t>(128 + v * 127));
+            }
+        }
+    }
+    std::string h = "RIFF";
+    auto u32 = [&](uint32_t x) {
+        for (int i = 0; i < 4; ++i)
+            h += static_cast<char>((x >> (8 * i)) & 0xff);
+    };
+    auto u16 = [&](uint16_t x) {
+        h += static_cast<char>(x & 0xff);
+        h += static_cast<char>(x >> 8);
+    };
+    u32(36 + data.size());
+    h += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * bytesPerSample);
+    u16(channels * bytesPerSample);
+    u16(bits);
+    h += "data";
+    u32(data.size());
+    return h + data;
+}
+
+} // namespace
+
+class RelayUnitsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tokenBucket_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("burst");
+        QTest::addColumn<QList<int>>("atMillis");   // request times
+        QTest::addColumn<QList<int>>("retryAfter"); // 0 = allowed, else Retry-After seconds
+        QTest::newRow("burst then refused")
+            << 1.0 << 3.0 << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 1};
+        QTest::newRow("refills over time")
+            << 1.0 << 2.0 << QList<int>{0, 0, 0, 1000, 1000} << QList<int>{0, 0, 1, 0, 1};
+        QTest::newRow("slow rate asks for a longer wait")
+            << 0.1 << 1.0 << QList<int>{0, 0, 5000} << QList<int>{0, 10, 5};
+        QTest::newRow("never above the burst after idling")
+            << 1.0 << 2.0 << QList<int>{0, 60000, 60000, 60000} << QList<int>{0, 0, 0, 1};
+        QTest::newRow("zero rate means no limit")
+            << 0.0 << 1.0 << QList<int>{0, 0, 0} << QList<int>{0, 0, 0};
+    }
+    void tokenBucket()
+    {
+        QFETCH(double, rate);
+        QFETCH(double, burst);
+        QFETCH(QList<int>, atMillis);
+        QFETCH(QList<int>, retryAfter);
+        RateLimiter limiter(rate, burst);
+        const auto start = RateLimiter::Clock::now();
+        for (int i = 0; i < atMillis.size(); ++i) {
+            auto d = limiter.take("198.51.100.4|openai-gpt", start + milliseconds(atMillis[i]));
+            QCOMPARE(d.allowed ? 0 : d.retryAfterSeconds, retryAfter[i]);
+        }
+        // Another client has its own bucket.
+        QVERIFY(limiter.take("198.51.100.5|openai-gpt", start).allowed);
+    }
+
+    void tokenBucketTableStaysBounded()
+    {
+        RateLimiter limiter(1.0, 1.0, 1600);
+        const auto start = RateLimiter::Clock::now();
+        for (int i = 0; i < 20000; ++i)
+            limiter.take("client-" + std::to_string(i), start + milliseconds(i));
+        QVERIFY(limiter.trackedKeys() <= 1600);
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("no arguments") << QStringList{} << true;
+        QTest::newRow("listen and base path")
+            << QStringList{"--listen", "0.0.0.0:9000", "--base-path=/relay"} << true;
+        QTest::newRow("IPv6 listen") << QStringList{"--listen", "[::1]:8787"} << true;
+        QTest::newRow("port out of range") << QStringList{"--listen", "127.0.0.1:70000"} << false;
+        QTest::newRow("base path without slash") << QStringList{"--base-path", "relay"} << false;
+        QTest::newRow("chat model map")
+            << QStringList{"--chat",      "openai",       "--chat-url",
+                           "http://x/v1", "--chat-model", "gpt-4=llama3"}
+            << true;
+        QTest::newRow("chat model without target") << QStringList{"--chat-model", "gpt-4"} << false;
+        QTest::newRow("tls cert without key") << QStringList{"--tls-cert", "c.pem"} << false;
+        QTest::newRow("negative rate") << QStringList{"--rate-limit", "-1"} << false;
+        QTest::newRow("missing value") << QStringList{"--stt-url"} << false;
+        QTest::newRow("zero in-flight") << QStringList{"--tts-max-in-flight", "0"} << false;
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, valid);
+        std::vector<std::string> argv;
+        for (const auto &a : args)
+            argv.push_back(a.toStdString());
+        ParseResult r = parseArguments(argv);
+        QCOMPARE(r.config.has_value(), valid);
+        QCOMPARE(r.exitCode, valid ? 0 : 2);
+    }
+
+    void commandLineValues()
+    {
+        ParseResult r = parseArguments({"--listen", "[::1]:9001", "--chat-model", "gpt-4=llama3",
+                                        "--regions", "eastus,westeurope", "--azure-unused=1"});
+        QVERIFY(!r.config); // unknown option
+        r = parseArguments({"--listen", "[::1]:9001", "--chat-model", "gpt-4=llama3", "--regions",
+                            "eastus,westeurope", "--tts", "azure"});
+        QVERIFY(r.config);
+        QCOMPARE(r.config->host, std::string("::1"));
+        QCOMPARE(r.config->port, 9001);
+        // A custom model list replaces the defaults: only what is named is allowed.
+        QCOMPARE(r.config->chatModels.size(), size_t(1));
+        QCOMPARE(r.config->chatModels.at("gpt-4"), std::string("llama3"));
+        QCOMPARE(r.config->regions, (std::vector<std::string>{"eastus", "westeurope"}));
+        QVERIFY(r.config->ttsUrl.find("{region}") != std::string::npos);
+        r = parseArguments({});
+        QCOMPARE(r.config->host, std::string("127.0.0.1"));
+        QCOMPARE(r.config->port, 8787);
+        QCOMPARE(r.config->basePath, std::string("/"));
+        QCOMPARE(r.config->chatModels.size(), size_t(2));
+    }
+
+    void wavLayouts_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("16 kHz mono 16-bit") << 16000 << 1 << 16;
+        QTest::newRow("44.1 kHz stereo 16-bit") << 44100 << 2 << 16;
+        QTest::newRow("8 kHz mono 8-bit") << 8000 << 1 << 8;
+        QTest::newRow("48 kHz mono 16-bit") << 48000 << 1 << 16;
+    }
+    void wavLayouts()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(int, bits);
+        // Half a second of a 440 Hz tone at half scale.
+        DecodedSpeech d = decodeWav(wavFile(rate, channels, bits, rate / 2));
+        QCOMPARE(d.status, DecodedSpeech::Status::Ok);
+        QVERIFY(std::abs(static_cast<int>(d.samples.size()) - 8000) <= 2);
+        int16_t peak = 0;
+        int crossings = 0;
+        for (size_t i = 0; i < d.samples.size(); ++i) {
+            peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(d.samples[i])));
+            if (i > 0 && (d.samples[i - 1] < 0) != (d.samples[i] < 0))
+                ++crossings;
+        }
+        QVERIFY2(peak > 14000 && peak < 18000, QByteArray::number(peak));
+        // 440 Hz for half a second crosses zero about 440 times.
+        QVERIFY2(crossings > 420 && crossings < 460, QByteArray::number(crossings));
+    }
+
+    void notWavIsRecognised()
+    {
+        QCOMPARE(decodeWav("ID3\x03\x00 mp3 data").status, DecodedSpeech::Status::NotWav);
+        QCOMPARE(decodeWav("").status, DecodedSpeech::Status::NotWav);
+        QCOMPARE(decodeWav(wavFile(16000, 1, 16, 16000 * 3), 2.0).status,
+                 DecodedSpeech::Status::TooLong);
+    }
+};
+
+QTEST_GUILESS_MAIN(RelayUnitsTest)
+#include "tst_relay_units.moc"
