@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/memorytuning.h"
 #include "platform/desktopplatform.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    tuneMemoryAllocator();
     // Debian's Qt 6.4 GStreamer backend cannot play mp3; FFmpeg's can. Must be set before the
     // application object exists.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))

@@ -23,14 +23,14 @@ QString summaryLine(const Message &m)
 {
     QString text = m.text;
     text.replace(u'\n', u' ');
-    QString line = uuidText(m.id) + QStringLiteral("  ") + m.timestamp + QStringLiteral("  ") + text;
+    QString line =
+        uuidText(m.id) + QStringLiteral("  ") + m.timestamp + QStringLiteral("  ") + text;
     if (m.hashtags && !m.hashtags->isEmpty())
         line += QStringLiteral("  #") + m.hashtags->join(QStringLiteral(" #"));
     return line;
 }
 
-int writeOutput(const QByteArray &bytes, const QString &outFile, QTextStream &out,
-                QTextStream &err)
+int writeOutput(const QByteArray &bytes, const QString &outFile, QTextStream &out, QTextStream &err)
 {
     if (outFile.isEmpty()) {
         out << QString::fromUtf8(bytes);

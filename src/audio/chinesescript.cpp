@@ -10,8 +10,7 @@
 ChineseScriptConverter::ChineseScriptConverter(const LanguageRecognizer &recognizer,
                                                const Locale &locale, QString openccConfigFolder)
     : m_recognizer(recognizer), m_locale(locale), m_configFolder(std::move(openccConfigFolder))
-{
-}
+{}
 
 ChineseScriptConverter::~ChineseScriptConverter() = default;
 

@@ -81,8 +81,8 @@ Language fromLanguageCode(const std::optional<QString> &code)
         return Language::English;
     // The languages a device locale maps to; the remaining ten fall back to English.
     static const std::array<Language, 12> recognised{
-        Language::English, Language::Chinese,  Language::Spanish,    Language::French,
-        Language::Italian, Language::German,   Language::Japanese,   Language::Korean,
+        Language::English, Language::Chinese,    Language::Spanish,  Language::French,
+        Language::Italian, Language::German,     Language::Japanese, Language::Korean,
         Language::Arabic,  Language::Portuguese, Language::Hindi,    Language::Russian};
     for (Language language : recognised) {
         if (*code == QLatin1String(rowOf(language).code))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/relayconventions.h"
+
 class SettingsStore;
 class Folders;
 class Locale;
@@ -13,6 +15,9 @@ class Clock;
 class AudioSession;
 class MicrophonePermission;
 class Scheduler;
+class AudioPlayerFactory;
+class Resources;
+class QNetworkAccessManager;
 
 // The platform services the core is built on. The desktop fills it with real implementations
 // (DesktopPlatform); tests fill it with fakes. Nothing in the core reaches for a global.
@@ -30,4 +35,9 @@ struct AppContext {
     AudioSession *audioSession = nullptr;
     MicrophonePermission *microphone = nullptr;
     Scheduler *scheduler = nullptr;
+    AudioPlayerFactory *players = nullptr;
+    Resources *resources = nullptr;
+    QNetworkAccessManager *network = nullptr;
+    // Where the relay clients send their requests.
+    RelayRequestSettings relay;
 };

@@ -11,8 +11,8 @@ class CloudKeyValueSync;
 // isFirstLaunch is true and the main screen once it is false.
 class InterpreterApp : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool isFirstLaunch READ isFirstLaunch WRITE setIsFirstLaunch NOTIFY
-                   isFirstLaunchChanged)
+    Q_PROPERTY(
+        bool isFirstLaunch READ isFirstLaunch WRITE setIsFirstLaunch NOTIFY isFirstLaunchChanged)
 public:
     InterpreterApp(SettingsStore &settings, Analytics &analytics, CloudKeyValueSync &cloudSync,
                    QObject *parent = nullptr);

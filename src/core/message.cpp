@@ -1,9 +1,5 @@
 #include "core/message.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 QString uuidText(const QUuid &id)
 {
     return id.toString(QUuid::WithoutBraces).toUpper();
@@ -11,47 +7,81 @@ QString uuidText(const QUuid &id)
 
 namespace {
 
-// JSON string escaping, as a compact JSON encoder writes it.
+// JSON string escaping, as a compact JSON encoder writes it, straight from UTF-16 into the
+// output (no intermediate UTF-8 copy: the note list is written on every change).
 void appendJsonString(QByteArray &out, const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    out.reserve(out.size() + utf8.size() + 2);
-    out.append('"');
     static constexpr char hex[] = "0123456789abcdef";
-    for (const char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"':
-            out.append("\\\"");
-            break;
-        case '\\':
-            out.append("\\\\");
-            break;
-        case '\n':
-            out.append("\\n");
-            break;
-        case '\r':
-            out.append("\\r");
-            break;
-        case '\t':
-            out.append("\\t");
-            break;
-        case '\b':
-            out.append("\\b");
-            break;
-        case '\f':
-            out.append("\\f");
-            break;
-        default:
-            if (c < 0x20) {
-                const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
-                out.append(escaped, sizeof escaped);
-            } else {
-                out.append(ch);
+    const qsizetype start = out.size();
+    // At most 6 bytes per UTF-16 unit (a \u00XX escape), plus the quotes.
+    out.resize(start + text.size() * 6 + 2);
+    char *p = out.data() + start;
+    *p++ = '"';
+    const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *end = s + text.size();
+    while (s < end) {
+        const char16_t c = *s++;
+        if (c < 0x80) {
+            switch (c) {
+            case u'"':
+                *p++ = '\\';
+                *p++ = '"';
+                break;
+            case u'\\':
+                *p++ = '\\';
+                *p++ = '\\';
+                break;
+            case u'\n':
+                *p++ = '\\';
+                *p++ = 'n';
+                break;
+            case u'\r':
+                *p++ = '\\';
+                *p++ = 'r';
+                break;
+            case u'\t':
+                *p++ = '\\';
+                *p++ = 't';
+                break;
+            case u'\b':
+                *p++ = '\\';
+                *p++ = 'b';
+                break;
+            case u'\f':
+                *p++ = '\\';
+                *p++ = 'f';
+                break;
+            default:
+                if (c < 0x20) {
+                    *p++ = '\\';
+                    *p++ = 'u';
+                    *p++ = '0';
+                    *p++ = '0';
+                    *p++ = hex[c >> 4];
+                    *p++ = hex[c & 0xF];
+                } else {
+                    *p++ = char(c);
+                }
             }
+        } else if (c < 0x800) {
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && s < end && QChar::isLowSurrogate(*s)) {
+            const char32_t u = QChar::surrogateToUcs4(c, *s++);
+            *p++ = char(0xF0 | (u >> 18));
+            *p++ = char(0x80 | ((u >> 12) & 0x3F));
+            *p++ = char(0x80 | ((u >> 6) & 0x3F));
+            *p++ = char(0x80 | (u & 0x3F));
+        } else {
+            // A lone surrogate has no UTF-8 form: write U+FFFD, as Qt's encoder does.
+            const char16_t unit = QChar::isSurrogate(c) ? char16_t(0xFFFD) : c;
+            *p++ = char(0xE0 | (unit >> 12));
+            *p++ = char(0x80 | ((unit >> 6) & 0x3F));
+            *p++ = char(0x80 | (unit & 0x3F));
         }
     }
-    out.append('"');
+    *p++ = '"';
+    out.truncate(p - out.constData());
 }
 
 void appendMessage(QByteArray &out, const Message &m)
@@ -77,6 +107,8 @@ void appendMessage(QByteArray &out, const Message &m)
     out.append('}');
 }
 
+} // namespace
+
 bool isCanonicalUuidText(const QString &text)
 {
     if (text.size() != 36)
@@ -92,8 +124,6 @@ bool isCanonicalUuidText(const QString &text)
     }
     return true;
 }
-
-} // namespace
 
 QByteArray encodeMessage(const Message &message)
 {
@@ -114,69 +144,4 @@ QByteArray encodeMessages(const QList<Message> &messages)
     }
     out.append(']');
     return out;
-}
-
-std::optional<QList<Message>> decodeMessages(const QByteArray &json, QString *error)
-{
-    auto fail = [error](const QString &why) -> std::optional<QList<Message>> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return fail(QStringLiteral("The data isn't valid JSON (%1 at offset %2).")
-                        .arg(parseError.errorString())
-                        .arg(parseError.offset));
-    if (!document.isArray())
-        return fail(QStringLiteral("Expected an array of messages."));
-    const QJsonArray array = document.array();
-    QList<Message> messages;
-    messages.reserve(array.size());
-    for (qsizetype index = 0; index < array.size(); ++index) {
-        const QJsonValue element = array.at(index);
-        if (!element.isObject())
-            return fail(QStringLiteral("Element %1 is not an object.").arg(index));
-        const QJsonObject object = element.toObject();
-        auto member = [&](const char *key, QJsonValue::Type type, QString *why) -> QJsonValue {
-            const QJsonValue v = object.value(QLatin1String(key));
-            if (v.isUndefined())
-                *why = QStringLiteral("Element %1 has no \"%2\".").arg(index).arg(key);
-            else if (v.type() != type)
-                *why = QStringLiteral("Element %1: \"%2\" has the wrong type.").arg(index).arg(key);
-            return v;
-        };
-        QString why;
-        const QJsonValue id = member("id", QJsonValue::String, &why);
-        const QJsonValue text = member("text", QJsonValue::String, &why);
-        const QJsonValue timestamp = member("timestamp", QJsonValue::String, &why);
-        const QJsonValue isCopied = member("isCopied", QJsonValue::Bool, &why);
-        const QJsonValue audio = member("audioFilename", QJsonValue::String, &why);
-        if (!why.isEmpty())
-            return fail(why);
-        if (!isCanonicalUuidText(id.toString()))
-            return fail(QStringLiteral("Element %1: \"id\" is not a UUID.").arg(index));
-        Message m;
-        m.id = QUuid::fromString(id.toString());
-        m.text = text.toString();
-        m.timestamp = timestamp.toString();
-        m.isCopied = isCopied.toBool();
-        m.audioFilename = audio.toString();
-        const QJsonValue tags = object.value(QLatin1String("hashtags"));
-        if (!tags.isUndefined() && !tags.isNull()) {
-            if (!tags.isArray())
-                return fail(QStringLiteral("Element %1: \"hashtags\" is not an array.").arg(index));
-            QStringList list;
-            for (const QJsonValue tag : tags.toArray()) {
-                if (!tag.isString())
-                    return fail(
-                        QStringLiteral("Element %1: a hashtag is not a string.").arg(index));
-                list << tag.toString();
-            }
-            m.hashtags = list;
-        }
-        messages << m;
-    }
-    return messages;
 }

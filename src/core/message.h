@@ -32,6 +32,9 @@ QString uuidText(const QUuid &id);
 QByteArray encodeMessages(const QList<Message> &messages);
 QByteArray encodeMessage(const Message &message);
 
+// Whether a text is a UUID in canonical form (36 characters, hyphens at 8, 13, 18, 23).
+bool isCanonicalUuidText(const QString &text);
+
 // Decodes the stored form. Every element needs the five required members with their types;
 // "hashtags" may be absent or null. One bad element fails the whole list: nullopt, with a
 // description of the first problem in *error.

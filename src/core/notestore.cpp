@@ -18,8 +18,7 @@ bool isBareFileName(const QString &name)
 
 NoteStore::NoteStore(SettingsStore &settings, Folders &folders)
     : m_settings(settings), m_folders(folders)
-{
-}
+{}
 
 std::optional<QList<Message>> NoteStore::load()
 {
@@ -41,10 +40,33 @@ std::optional<QList<Message>> NoteStore::load()
     return decoded;
 }
 
+QByteArray NoteStore::encode(const QList<Message> &messages)
+{
+    if (m_encoded.size() > 2 * messages.size() + 64)
+        m_encoded.clear(); // mostly notes that are gone
+    QByteArray out;
+    qsizetype reserved = 0;
+    for (const Message &message : messages) {
+        auto it = m_encoded.find(message.id);
+        if (it == m_encoded.end() || !(it->message == message))
+            it = m_encoded.insert(message.id, {message, encodeMessage(message)});
+        if (reserved == 0) {
+            reserved = it->json.size() * messages.size() * 11 / 10 + 2;
+            out.reserve(reserved);
+        }
+        out.append(out.isEmpty() ? '[' : ',');
+        out.append(it->json);
+    }
+    if (out.isEmpty())
+        out.append('[');
+    out.append(']');
+    return out;
+}
+
 void NoteStore::save(const QList<Message> &messages)
 {
     // The encoder writes only strings, booleans and arrays of strings: it cannot fail.
-    m_settings.setBytes(settingskeys::messages, encodeMessages(messages));
+    m_settings.setBytes(settingskeys::messages, encode(messages));
 }
 
 void NoteStore::removeStored(const QUuid &id)
@@ -58,7 +80,7 @@ void NoteStore::removeStored(const QUuid &id)
         return;
     }
     decoded->removeIf([&id](const Message &m) { return m.id == id; });
-    m_settings.setBytes(settingskeys::messages, encodeMessages(*decoded));
+    m_settings.setBytes(settingskeys::messages, encode(*decoded));
 }
 
 std::optional<QString> NoteStore::audioPath(const QString &audioFilename, QString *error) const

@@ -2,6 +2,7 @@
 
 #include "core/message.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -34,8 +35,17 @@ public:
     std::optional<QString> audioPath(const QString &audioFilename, QString *error) const;
 
 private:
+    QByteArray encode(const QList<Message> &messages);
+
     SettingsStore &m_settings;
     Folders &m_folders;
+    // Each note's JSON as last written, reused while the note is unchanged: the whole list is
+    // written on every change, and most of it has not changed.
+    struct Encoded {
+        Message message;
+        QByteArray json;
+    };
+    QHash<QUuid, Encoded> m_encoded;
 };
 
 // A name fit to be joined to a folder: not empty, no path separator, not "." or "..".

@@ -1,8 +1,12 @@
 #include "core/whisperstate.h"
 
 #include "core/settingskeys.h"
+#include "platform/audioplayer.h"
 #include "platform/locale.h"
 #include "platform/settingsstore.h"
+#include "services/azuretexttospeechapi.h"
+#include "services/openaigptapi.h"
+#include "services/openaiwhisperapi.h"
 
 namespace keys = settingskeys;
 
@@ -12,6 +16,11 @@ WhisperState::WhisperState(const AppContext &context, QObject *parent)
       m_defaultNativeLanguage(languages::fromDeviceLocale(context.locale->deviceLocale()))
 {
     connect(m_context.settings, &SettingsStore::changed, this, &WhisperState::onSettingChanged);
+    m_gpt = std::make_unique<OpenAIGPTAPI>(*m_context.network, m_context.relay);
+    m_whisper =
+        std::make_unique<OpenAIWhisperAPI>(*m_context.network, *m_context.scripts, m_context.relay);
+    m_tts = std::make_unique<AzureTextToSpeechAPI>(*m_context.network, *m_context.folders,
+                                                   m_context.relay);
     loadMessages();
 }
 
@@ -75,6 +84,14 @@ void WhisperState::setIsSearching(bool value)
     emit currentModeChanged();
 }
 
+void WhisperState::setCurrentUUID(const QString &uuid)
+{
+    if (m_currentUUID == uuid)
+        return;
+    m_currentUUID = uuid;
+    emit currentUUIDChanged();
+}
+
 void WhisperState::setVoiceSearchText(const QString &text)
 {
     if (m_voiceSearchText == text)
@@ -127,28 +144,82 @@ void WhisperState::writeBool(const QString &key, bool value)
     m_context.settings->setBool(key, value);
 }
 
-bool WhisperState::playSound() const { return readBool(keys::playSound); }
-void WhisperState::setPlaySound(bool value) { writeBool(keys::playSound, value); }
-bool WhisperState::archiveSound() const { return readBool(keys::archiveSound); }
-void WhisperState::setArchiveSound(bool value) { writeBool(keys::archiveSound, value); }
-bool WhisperState::noteHashTag() const { return readBool(keys::noteHashTag); }
-void WhisperState::setNoteHashTag(bool value) { writeBool(keys::noteHashTag, value); }
-bool WhisperState::autoTranslate() const { return readBool(keys::autoTranslate); }
-void WhisperState::setAutoTranslate(bool value) { writeBool(keys::autoTranslate, value); }
-bool WhisperState::improveExpression() const { return readBool(keys::improveExpression); }
-void WhisperState::setImproveExpression(bool value) { writeBool(keys::improveExpression, value); }
-bool WhisperState::voiceFromFemale() const { return readBool(keys::voiceGender); }
-void WhisperState::setVoiceFromFemale(bool value) { writeBool(keys::voiceGender, value); }
-bool WhisperState::showTimeLimitTips() const { return readBool(keys::showTimeLimitTips); }
-void WhisperState::setShowTimeLimitTips(bool value) { writeBool(keys::showTimeLimitTips, value); }
-bool WhisperState::voiceInterpretation() const { return readBool(keys::voiceInterpretation); }
+bool WhisperState::playSound() const
+{
+    return readBool(keys::playSound);
+}
+void WhisperState::setPlaySound(bool value)
+{
+    writeBool(keys::playSound, value);
+}
+bool WhisperState::archiveSound() const
+{
+    return readBool(keys::archiveSound);
+}
+void WhisperState::setArchiveSound(bool value)
+{
+    writeBool(keys::archiveSound, value);
+}
+bool WhisperState::noteHashTag() const
+{
+    return readBool(keys::noteHashTag);
+}
+void WhisperState::setNoteHashTag(bool value)
+{
+    writeBool(keys::noteHashTag, value);
+}
+bool WhisperState::autoTranslate() const
+{
+    return readBool(keys::autoTranslate);
+}
+void WhisperState::setAutoTranslate(bool value)
+{
+    writeBool(keys::autoTranslate, value);
+}
+bool WhisperState::improveExpression() const
+{
+    return readBool(keys::improveExpression);
+}
+void WhisperState::setImproveExpression(bool value)
+{
+    writeBool(keys::improveExpression, value);
+}
+bool WhisperState::voiceFromFemale() const
+{
+    return readBool(keys::voiceGender);
+}
+void WhisperState::setVoiceFromFemale(bool value)
+{
+    writeBool(keys::voiceGender, value);
+}
+bool WhisperState::showTimeLimitTips() const
+{
+    return readBool(keys::showTimeLimitTips);
+}
+void WhisperState::setShowTimeLimitTips(bool value)
+{
+    writeBool(keys::showTimeLimitTips, value);
+}
+bool WhisperState::voiceInterpretation() const
+{
+    return readBool(keys::voiceInterpretation);
+}
 void WhisperState::setVoiceInterpretation(bool value)
 {
     writeBool(keys::voiceInterpretation, value);
 }
-bool WhisperState::answerMode() const { return readBool(keys::answerMode); }
-void WhisperState::setAnswerMode(bool value) { writeBool(keys::answerMode, value); }
-bool WhisperState::canPopReviewRequest() const { return readBool(keys::canPopReviewRequest); }
+bool WhisperState::answerMode() const
+{
+    return readBool(keys::answerMode);
+}
+void WhisperState::setAnswerMode(bool value)
+{
+    writeBool(keys::answerMode, value);
+}
+bool WhisperState::canPopReviewRequest() const
+{
+    return readBool(keys::canPopReviewRequest);
+}
 void WhisperState::setCanPopReviewRequest(bool value)
 {
     writeBool(keys::canPopReviewRequest, value);

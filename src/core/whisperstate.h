@@ -10,7 +10,15 @@
 #include <QObject>
 #include <QStringList>
 #include <QUuid>
+#include <functional>
+#include <memory>
 #include <optional>
+
+class OpenAIGPTAPI;
+class OpenAIWhisperAPI;
+class AzureTextToSpeechAPI;
+class AudioPlayer;
+struct PlatformError;
 
 // The one state object: the note list, the recording and processing flags, the user's modes and
 // languages (stored settings, read from the settings store at every access), and the operations
@@ -46,14 +54,14 @@ class WhisperState : public QObject {
                    voiceFromFemaleChanged)
     Q_PROPERTY(bool showTimeLimitTips READ showTimeLimitTips WRITE setShowTimeLimitTips NOTIFY
                    showTimeLimitTipsChanged)
-    Q_PROPERTY(bool voiceInterpretation READ voiceInterpretation WRITE setVoiceInterpretation
-                   NOTIFY voiceInterpretationChanged)
+    Q_PROPERTY(bool voiceInterpretation READ voiceInterpretation WRITE setVoiceInterpretation NOTIFY
+                   voiceInterpretationChanged)
     Q_PROPERTY(bool answerMode READ answerMode WRITE setAnswerMode NOTIFY answerModeChanged)
     Q_PROPERTY(QString model READ modelName WRITE setModelName NOTIFY modelChanged)
-    Q_PROPERTY(bool canPopReviewRequest READ canPopReviewRequest WRITE setCanPopReviewRequest
-                   NOTIFY canPopReviewRequestChanged)
-    Q_PROPERTY(ProcessingModes::ProcessingMode currentMode READ currentMode NOTIFY
-                   currentModeChanged)
+    Q_PROPERTY(bool canPopReviewRequest READ canPopReviewRequest WRITE setCanPopReviewRequest NOTIFY
+                   canPopReviewRequestChanged)
+    Q_PROPERTY(
+        ProcessingModes::ProcessingMode currentMode READ currentMode NOTIFY currentModeChanged)
 
     Q_PROPERTY(QString currentUUID READ currentUUID NOTIFY currentUUIDChanged)
     Q_PROPERTY(QString recordedFile READ recordedFileText NOTIFY recordedFileChanged)
@@ -67,7 +75,8 @@ public:
     static int popReviewRequestUsageCount() { return POP_REVIEW_REQUEST_USAGE_COUNT; }
     static QString lastPrompt()
     {
-        return QStringLiteral("You should only reply with the result; do not provide explanations.");
+        return QStringLiteral(
+            "You should only reply with the result; do not provide explanations.");
     }
 
     // Loads the stored notes; they reach messages() on a later turn of the main thread.
@@ -139,6 +148,49 @@ public:
     // Empties the note list and saves it; audio files stay on disk.
     Q_INVOKABLE void clearMessages();
 
+    // What a transcript becomes (the current mode decides). completion runs once for every
+    // non-empty transcript, right after the mode's work has started.
+    void processTranscript(const QString &original, const QString &timestamp,
+                           const QString &recordingFile, std::function<void()> completion);
+    static QString cleanTranscript(const QString &original);
+    void generateHashtag(const QString &text, const QUuid &id);
+
+    // One transcription request: its cleaned transcript, timestamp and recording file.
+    struct Request {
+        QString cleaned;
+        QString timestamp;
+        QString recordingFile;
+    };
+    void handleTranslation(const QString &reply, const Request &request);
+    void handleInterpretation(const QString &reply, const Request &request);
+    void handlePolish(const QString &reply, const Request &request);
+    void handlePolishWithHashtag(const QString &reply, const Request &request);
+    void handleAnswer(const QString &reply, const Request &request);
+    void handleHashtag(const QString &reply, const QUuid &id);
+
+    // Speech output and playback.
+    void speak(const QString &text, const QString &languageName,
+               std::function<void(std::optional<QString> audioFile)> completion);
+    void finishSpokenReply(const std::optional<QString> &audioFile, const QString &noteText,
+                           const QString &timestamp, const QString &recordingFile,
+                           bool afterInterpretation = false);
+    std::optional<PlatformError> playFile(const QString &file);
+    void playNow(const QString &file);
+    void playMessageAudio(const Message &message);
+    Q_INVOKABLE void playMessageAudio(const QString &messageId);
+    Q_INVOKABLE void playResourceSound(const QString &name, const QString &extension);
+    // Pauses the shared player when it exists and is playing.
+    Q_INVOKABLE void pauseAudio();
+    AudioPlayer *audioPlayer() const { return m_audioPlayer.get(); }
+
+    // Usage cap and review rule.
+    bool checkMonthlyUse();
+    void requestReviewIfDue();
+
+    OpenAIGPTAPI &openAIGPTAPI() const { return *m_gpt; }
+    OpenAIWhisperAPI &openAIWhisperAPI() const { return *m_whisper; }
+    AzureTextToSpeechAPI &azureTTS() const { return *m_tts; }
+
 signals:
     void messagesChanged();
     // Fine-grained changes of messages(), for list models.
@@ -170,6 +222,8 @@ signals:
     void currentModeChanged();
     void currentUUIDChanged();
     void recordedFileChanged();
+    // The review notification: enough notes exist and the review may still be asked for.
+    void taskFinished();
 
 private:
     bool readBool(const QString &key) const;
@@ -189,6 +243,18 @@ private:
     QString currentlyPlayingMessageIdText() const;
     QString recordedFileText() const { return m_recordedFile.value_or(QString()); }
 
+    void onPlayerFinished(bool success);
+    void stopAndDropPlayer();
+    void setCurrentUUID(const QString &uuid);
+    void sendPrompt(const QString &prompt, std::function<void(const QString &)> handler);
+    void speakReply(const QString &text, const QString &languageName, const QString &noteText,
+                    const Request &request, bool afterInterpretation);
+    // Requests of this app still waiting for the relay; a request that ends without a note
+    // lowers isProcessing only when none is left.
+    void requestStarted() { ++m_requestsInFlight; }
+    void requestEnded() { --m_requestsInFlight; }
+    void leaveProcessingIfIdle();
+
     AppContext m_context;
     NoteStore m_store;
     Language m_defaultNativeLanguage;
@@ -203,4 +269,10 @@ private:
     QString m_voiceSearchText;
     QString m_currentUUID;
     std::optional<QString> m_recordedFile;
+    int m_requestsInFlight = 0;
+
+    std::unique_ptr<OpenAIGPTAPI> m_gpt;
+    std::unique_ptr<OpenAIWhisperAPI> m_whisper;
+    std::unique_ptr<AzureTextToSpeechAPI> m_tts;
+    std::unique_ptr<AudioPlayer> m_audioPlayer;
 };

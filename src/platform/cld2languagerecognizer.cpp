@@ -1,8 +1,8 @@
 #include "platform/cld2languagerecognizer.h"
 
 // CLD2's header uses size_t and friends without including what defines them.
-#include <cstdio>
 #include <cld2/public/compact_lang_det.h>
+#include <cstdio>
 
 #include <QList>
 
@@ -53,8 +53,7 @@ QString tagFor(CLD2::Language language)
 
 Cld2LanguageRecognizer::Cld2LanguageRecognizer(std::function<QString(const QString &)> toSimplified)
     : m_toSimplified(std::move(toSimplified))
-{
-}
+{}
 
 std::optional<QString> Cld2LanguageRecognizer::dominantLanguage(const QString &text) const
 {

@@ -10,8 +10,7 @@
 
 FolderCloudSync::FolderCloudSync(SettingsStore &settings, QString folder)
     : m_settings(settings), m_folder(std::move(folder))
-{
-}
+{}
 
 void FolderCloudSync::synchronize(const QStringList &keys)
 {

@@ -2,9 +2,8 @@
 
 #include "audio/chinesescript.h"
 #include "platform/analytics.h"
+#include "platform/audioplayer.h"
 #include "platform/audiosession.h"
-#include "platform/microphonepermission.h"
-#include "platform/scheduler.h"
 #include "platform/cld2languagerecognizer.h"
 #include "platform/clock.h"
 #include "platform/cloudkeyvaluesync.h"
@@ -12,9 +11,13 @@
 #include "platform/folders.h"
 #include "platform/hapticmanager.h"
 #include "platform/locale.h"
+#include "platform/microphonepermission.h"
 #include "platform/pasteboard.h"
+#include "platform/resources.h"
+#include "platform/scheduler.h"
 
 #include <QDir>
+#include <QNetworkAccessManager>
 #include <QStandardPaths>
 
 DataRoot DataRoot::underHome(const QString &home)
@@ -50,9 +53,9 @@ struct DesktopPlatform::Parts {
               return scripts.convertWith(QStringLiteral("t2s.json"), text);
           }),
           scripts(recognizer, locale), analytics(root.analyticsFile),
-          cloudSync(settings, qEnvironmentVariable("TALVIO_CLOUD_DIR"))
-    {
-    }
+          cloudSync(settings, qEnvironmentVariable("TALVIO_CLOUD_DIR")),
+          resources(QDir(root.temporaryFolder).filePath("resources"))
+    {}
 
     FileSettingsStore settings;
     DirectoryFolders folders;
@@ -67,11 +70,16 @@ struct DesktopPlatform::Parts {
     DesktopAudioSession audioSession;
     DesktopMicrophonePermission microphone;
     Scheduler scheduler;
+    MediaAudioPlayerFactory players;
+    QtResources resources;
+    QNetworkAccessManager network;
 };
 
-DesktopPlatform::DesktopPlatform(const DataRoot &root)
+DesktopPlatform::DesktopPlatform(const DataRoot &root, const QString &relayBaseUrl)
     : m_root(root), m_parts(std::make_unique<Parts>(root))
 {
+    if (!relayBaseUrl.isEmpty())
+        m_context.relay.baseUrl = relayBaseUrl;
     m_context.settings = &m_parts->settings;
     m_context.folders = &m_parts->folders;
     m_context.locale = &m_parts->locale;
@@ -85,6 +93,9 @@ DesktopPlatform::DesktopPlatform(const DataRoot &root)
     m_context.audioSession = &m_parts->audioSession;
     m_context.microphone = &m_parts->microphone;
     m_context.scheduler = &m_parts->scheduler;
+    m_context.players = &m_parts->players;
+    m_context.resources = &m_parts->resources;
+    m_context.network = &m_parts->network;
 }
 
 DesktopPlatform::~DesktopPlatform() = default;

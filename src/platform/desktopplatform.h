@@ -24,7 +24,8 @@ struct DataRoot {
 // The desktop implementations of the platform services, owned together.
 class DesktopPlatform {
 public:
-    explicit DesktopPlatform(const DataRoot &root);
+    // relayBaseUrl: where the relay clients post; empty keeps the built-in address.
+    explicit DesktopPlatform(const DataRoot &root, const QString &relayBaseUrl = {});
     ~DesktopPlatform();
 
     const AppContext &context() const { return m_context; }

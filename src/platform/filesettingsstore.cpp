@@ -8,8 +8,12 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 constexpr auto scalarFileName = "settings.json";
@@ -17,18 +21,27 @@ constexpr auto binarySuffix = ".bin";
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Write a sibling file, flush it to the disk, then rename it over the old one: readers see
+    // the old or the new file, never a mix, whatever happens to the process or the machine.
+    const QString temporary = path + QStringLiteral(".writing");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         *error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    const bool written =
+        file.write(bytes) == bytes.size() && file.flush() && ::fdatasync(file.handle()) == 0;
+    if (!written) {
         *error = file.errorString();
-        file.cancelWriting();
+        file.close();
+        QFile::remove(temporary);
         return false;
     }
-    if (!file.commit()) {
-        *error = file.errorString();
+    file.close();
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
         return false;
     }
     return true;
@@ -39,8 +52,8 @@ QString keepUnreadableFileAside(const QString &path)
 {
     const QFileInfo info(path);
     const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss-zzz");
-    const QString target = info.dir().filePath(info.completeBaseName() + ".unreadable-" + stamp +
-                                               "." + info.suffix());
+    const QString target =
+        info.dir().filePath(info.completeBaseName() + ".unreadable-" + stamp + "." + info.suffix());
     if (QFile::copy(path, target))
         return target;
     return {};
@@ -90,8 +103,9 @@ void FileSettingsStore::loadScalars()
     }
     if (!problem.isEmpty()) {
         const QString aside = keepUnreadableFileAside(path);
-        console::print(QStringLiteral("Settings file unreadable (%1); defaults apply").arg(problem) +
-                       (aside.isEmpty() ? QString() : QStringLiteral("; kept as ") + aside));
+        console::print(
+            QStringLiteral("Settings file unreadable (%1); defaults apply").arg(problem) +
+            (aside.isEmpty() ? QString() : QStringLiteral("; kept as ") + aside));
         return;
     }
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
@@ -210,8 +224,8 @@ QString FileSettingsStore::keepAside(const QString &key, const QByteArray &bytes
 {
     const QByteArray name = QUrl::toPercentEncoding(key, QByteArray(), ".~");
     const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss-zzz");
-    const QString path = QDir(m_folder).filePath(QString::fromLatin1(name) + ".unreadable-" +
-                                                 stamp + ".json");
+    const QString path =
+        QDir(m_folder).filePath(QString::fromLatin1(name) + ".unreadable-" + stamp + ".json");
     QString error;
     if (!writeFileAtomically(path, bytes, &error))
         return {};

@@ -14,12 +14,10 @@ std::optional<QString> ensureFolder(const QString &path, QString *error)
 }
 } // namespace
 
-DirectoryFolders::DirectoryFolders(QString documents, QString applicationSupport,
-                                   QString temporary)
+DirectoryFolders::DirectoryFolders(QString documents, QString applicationSupport, QString temporary)
     : m_documents(std::move(documents)), m_support(std::move(applicationSupport)),
       m_temporary(std::move(temporary))
-{
-}
+{}
 
 std::optional<QString> DirectoryFolders::documents(QString *error) const
 {

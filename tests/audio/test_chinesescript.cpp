@@ -47,7 +47,8 @@ private slots:
             << QStringList{"zh-Hant-TW"} << simplified << traditional;
         QTest::newRow("simplified, reader zh-Hans-CN")
             << QStringList{"zh-Hans-CN"} << simplified << simplified;
-        QTest::newRow("simplified, reader ja-JP") << QStringList{"ja-JP"} << simplified << simplified;
+        QTest::newRow("simplified, reader ja-JP")
+            << QStringList{"ja-JP"} << simplified << simplified;
         QTest::newRow("simplified, zh-Hant-TW only second")
             << QStringList{"en-US", "zh-Hant-TW"} << simplified << simplified;
         QTest::newRow("no preferred languages") << QStringList{} << traditional << simplified;
@@ -55,7 +56,8 @@ private slots:
             << QStringList{"zh-hant-TW"} << simplified << simplified;
         QTest::newRow("English passes") << QStringList{"zh-Hant-TW"} << "Hello world, again."
                                         << "Hello world, again.";
-        QTest::newRow("empty passes") << QStringList{"zh-Hant-TW"} << "" << "";
+        QTest::newRow("empty passes") << QStringList{"zh-Hant-TW"} << ""
+                                      << "";
         QTest::newRow("mostly English")
             << QStringList{"zh-Hant-TW"}
             << "I went to the market this morning and bought 饺子 for dinner with my friends"

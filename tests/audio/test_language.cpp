@@ -84,15 +84,17 @@ private slots:
         const QStringList recognised{"en", "zh", "es", "fr", "it", "de",
                                      "ja", "ko", "ar", "pt", "hi", "ru"};
         for (const QString &code : recognised) {
-            const Language expected = *std::find_if(
-                languages::allCases().begin(), languages::allCases().end(),
-                [&](Language l) { return languages::code(l) == code; });
+            const Language expected =
+                *std::find_if(languages::allCases().begin(), languages::allCases().end(),
+                              [&](Language l) { return languages::code(l) == code; });
             QTest::newRow(qPrintable(code)) << code << languages::rawValue(expected);
         }
         for (const char *code : {"vi", "id", "tr", "th", "ms", "nl", "sv", "pl", "da", "fi"})
             QTest::newRow(code) << code << "English";
-        QTest::newRow("upper case") << "JA" << "English";
-        QTest::newRow("none") << "<none>" << "English";
+        QTest::newRow("upper case") << "JA"
+                                    << "English";
+        QTest::newRow("none") << "<none>"
+                              << "English";
     }
 
     void fromLanguageCode()
@@ -108,12 +110,18 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
-        QTest::newRow("Japanese") << "ja_JP" << "Japanese";
-        QTest::newRow("traditional Chinese, Taiwan") << "zh_TW" << "Chinese";
-        QTest::newRow("simplified Chinese") << "zh-Hans-CN" << "Chinese";
-        QTest::newRow("Brazil") << "pt_BR" << "Portuguese";
-        QTest::newRow("Vietnamese is not recognised") << "vi_VN" << "English";
-        QTest::newRow("C locale") << "C" << "English";
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "Japanese";
+        QTest::newRow("traditional Chinese, Taiwan") << "zh_TW"
+                                                     << "Chinese";
+        QTest::newRow("simplified Chinese") << "zh-Hans-CN"
+                                            << "Chinese";
+        QTest::newRow("Brazil") << "pt_BR"
+                                << "Portuguese";
+        QTest::newRow("Vietnamese is not recognised") << "vi_VN"
+                                                      << "English";
+        QTest::newRow("C locale") << "C"
+                                  << "English";
     }
 
     void fromDeviceLocale()

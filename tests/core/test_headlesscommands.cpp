@@ -55,8 +55,8 @@ class TestHeadlessCommands : public QObject {
 private slots:
     void parsesGlobalOptionsBeforeTheSubcommand()
     {
-        const CommandLine cl =
-            parseCommandLine({"talvio", "--home", "/h", "--relay=https://r/", "notes", "list", "--json"});
+        const CommandLine cl = parseCommandLine(
+            {"talvio", "--home", "/h", "--relay=https://r/", "notes", "list", "--json"});
         QCOMPARE(cl.home, QStringLiteral("/h"));
         QCOMPARE(cl.relay, QStringLiteral("https://r/"));
         QCOMPARE(cl.subcommand, QStringLiteral("notes"));
@@ -69,13 +69,20 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("bool") << "autoTranslate" << "true";
-        QTest::newRow("voice gender") << "voiceGender" << "false";
-        QTest::newRow("language") << "foreignLanguage" << "Japanese";
-        QTest::newRow("model") << "model" << "gpt-4";
-        QTest::newRow("counter") << "useCountThisMonth" << "999";
-        QTest::newRow("month text") << "LastUsedMonth" << "2026/12";
-        QTest::newRow("first launch") << "isFirstLaunch" << "false";
+        QTest::newRow("bool") << "autoTranslate"
+                              << "true";
+        QTest::newRow("voice gender") << "voiceGender"
+                                      << "false";
+        QTest::newRow("language") << "foreignLanguage"
+                                  << "Japanese";
+        QTest::newRow("model") << "model"
+                               << "gpt-4";
+        QTest::newRow("counter") << "useCountThisMonth"
+                                 << "999";
+        QTest::newRow("month text") << "LastUsedMonth"
+                                    << "2026/12";
+        QTest::newRow("first launch") << "isFirstLaunch"
+                                      << "false";
     }
 
     void settingsSetThenGet()
@@ -94,13 +101,20 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown key") << QStringList{"set", "colour", "red"} << "Unknown setting \"colour\"; accepted: playSound";
-        QTest::newRow("note list is not a setting") << QStringList{"set", "messages", "[]"} << "Unknown setting \"messages\"";
-        QTest::newRow("bool as word") << QStringList{"set", "playSound", "yes"} << "accepted: true, false";
-        QTest::newRow("int as word") << QStringList{"set", "useCountThisMonth", "many"} << "accepted: a decimal integer";
-        QTest::newRow("unknown language") << QStringList{"set", "nativeLanguage", "Klingon"} << "Unknown language \"Klingon\"";
-        QTest::newRow("lower-case language") << QStringList{"set", "nativeLanguage", "english"} << "Unknown language \"english\"";
-        QTest::newRow("unknown model") << QStringList{"set", "model", "gpt-5"} << "accepted: gpt-3.5-turbo, gpt-4";
+        QTest::newRow("unknown key") << QStringList{"set", "colour", "red"}
+                                     << "Unknown setting \"colour\"; accepted: playSound";
+        QTest::newRow("note list is not a setting")
+            << QStringList{"set", "messages", "[]"} << "Unknown setting \"messages\"";
+        QTest::newRow("bool as word")
+            << QStringList{"set", "playSound", "yes"} << "accepted: true, false";
+        QTest::newRow("int as word")
+            << QStringList{"set", "useCountThisMonth", "many"} << "accepted: a decimal integer";
+        QTest::newRow("unknown language")
+            << QStringList{"set", "nativeLanguage", "Klingon"} << "Unknown language \"Klingon\"";
+        QTest::newRow("lower-case language")
+            << QStringList{"set", "nativeLanguage", "english"} << "Unknown language \"english\"";
+        QTest::newRow("unknown model")
+            << QStringList{"set", "model", "gpt-5"} << "accepted: gpt-3.5-turbo, gpt-4";
         QTest::newRow("get unknown") << QStringList{"get", "nope"} << "Unknown setting \"nope\"";
         QTest::newRow("missing value") << QStringList{"set", "playSound"} << "Usage:";
     }
@@ -120,17 +134,22 @@ private slots:
     void getOfUnwrittenKeyPrintsDefault()
     {
         QTemporaryDir home;
-        QCOMPARE(run(home.path(), {"settings", "get", "archiveSound"}).out, QStringLiteral("true\n"));
-        QCOMPARE(run(home.path(), {"settings", "get", "canPopReviewRequest"}).out, QStringLiteral("true\n"));
-        QCOMPARE(run(home.path(), {"settings", "get", "useCountThisMonth"}).out, QStringLiteral("0\n"));
-        QCOMPARE(run(home.path(), {"settings", "get", "model"}).out, QStringLiteral("gpt-3.5-turbo\n"));
+        QCOMPARE(run(home.path(), {"settings", "get", "archiveSound"}).out,
+                 QStringLiteral("true\n"));
+        QCOMPARE(run(home.path(), {"settings", "get", "canPopReviewRequest"}).out,
+                 QStringLiteral("true\n"));
+        QCOMPARE(run(home.path(), {"settings", "get", "useCountThisMonth"}).out,
+                 QStringLiteral("0\n"));
+        QCOMPARE(run(home.path(), {"settings", "get", "model"}).out,
+                 QStringLiteral("gpt-3.5-turbo\n"));
     }
 
     void notesListJsonPrintsTheStoredArray()
     {
         QTemporaryDir home;
         QCOMPARE(run(home.path(), {"notes", "list", "--json"}).out, QStringLiteral("[]\n"));
-        const QList<Message> list{note("first", "2026-12-01 10:00"), note("second", "2026-12-02 10:00")};
+        const QList<Message> list{note("first", "2026-12-01 10:00"),
+                                  note("second", "2026-12-02 10:00")};
         store(home.path(), list);
         QCOMPARE(run(home.path(), {"notes", "list", "--json"}).out,
                  QString::fromUtf8(encodeMessages(list)) + "\n");
@@ -155,8 +174,9 @@ private slots:
 
     void exportMarkdownNewestFirstWithPartsAndTags()
     {
-        const QString md = notesAsMarkdown({note("old note", "2026-12-01 10:00"),
-                                            note("hola-------hello", "2026-12-02 10:00", QStringList{"Travel", "Food"})});
+        const QString md = notesAsMarkdown(
+            {note("old note", "2026-12-01 10:00"),
+             note("hola-------hello", "2026-12-02 10:00", QStringList{"Travel", "Food"})});
         QVERIFY(md.indexOf("## 2026-12-02 10:00") < md.indexOf("## 2026-12-01 10:00"));
         QVERIFY(md.contains("hola\n\n---\n\nhello\n"));
         QVERIFY(md.contains("Tags: #Travel #Food"));

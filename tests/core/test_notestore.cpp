@@ -69,7 +69,8 @@ private slots:
     void undecodableListIsKeptAsideBeforeAnySave()
     {
         FakePlatform platform;
-        const QByteArray broken = R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","text":"precious"}])";
+        const QByteArray broken =
+            R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","text":"precious"}])";
         platform.settings().setBytes(settingskeys::messages, broken);
         ConsoleCapture console;
         WhisperState state(platform.context());
@@ -77,7 +78,8 @@ private slots:
         QVERIFY(state.messages().isEmpty());
         QVERIFY(console.lines().value(0).startsWith("Failed to load and decode messages: "));
         QVERIFY(console.lines().value(1).startsWith("The unreadable notes were kept in "));
-        const QString aside = console.lines().value(1).mid(QString("The unreadable notes were kept in ").size());
+        const QString aside =
+            console.lines().value(1).mid(QString("The unreadable notes were kept in ").size());
 
         state.createMessage("new note", "2026-12-13 18:01", {}, std::nullopt);
         settle(&state);
@@ -119,7 +121,9 @@ private slots:
         const Message m = state.createMessage("x", "t", "/some/where/output.wav", std::nullopt);
         settle(&state);
         QCOMPARE(m.audioFilename, QString());
-        QVERIFY(platform.settings().bytesValue(settingskeys::messages)->contains("\"audioFilename\":\"\""));
+        QVERIFY(platform.settings()
+                    .bytesValue(settingskeys::messages)
+                    ->contains("\"audioFilename\":\"\""));
     }
 
     void notesOfOneTurnKeepCallOrder()
@@ -210,7 +214,8 @@ private slots:
     void deleteWithAudioAlreadyGoneIsSilent()
     {
         FakePlatform platform;
-        platform.settings().setBytes(settingskeys::messages, encodeMessages({note("a", "GONE.wav")}));
+        platform.settings().setBytes(settingskeys::messages,
+                                     encodeMessages({note("a", "GONE.wav")}));
         WhisperState state(platform.context());
         settle(&state);
         ConsoleCapture console;

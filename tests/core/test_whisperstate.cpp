@@ -36,8 +36,9 @@ private slots:
         QVERIFY(!state.recordedFile());
         QCOMPARE(WhisperState::POP_REVIEW_REQUEST_USAGE_COUNT, 30);
         QCOMPARE(WhisperState::messagesKey(), QStringLiteral("messages"));
-        QCOMPARE(WhisperState::lastPrompt(),
-                 QStringLiteral("You should only reply with the result; do not provide explanations."));
+        QCOMPARE(
+            WhisperState::lastPrompt(),
+            QStringLiteral("You should only reply with the result; do not provide explanations."));
         // Reading a default writes nothing.
         QVERIFY(platform.settings().keys().isEmpty());
     }
@@ -46,9 +47,12 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("native");
-        QTest::newRow("Japanese device") << "ja_JP" << "Japanese";
-        QTest::newRow("Taiwan device") << "zh_TW" << "Chinese";
-        QTest::newRow("Vietnamese device") << "vi_VN" << "English";
+        QTest::newRow("Japanese device") << "ja_JP"
+                                         << "Japanese";
+        QTest::newRow("Taiwan device") << "zh_TW"
+                                       << "Chinese";
+        QTest::newRow("Vietnamese device") << "vi_VN"
+                                           << "English";
     }
 
     void nativeLanguageDefaultsToDeviceLocale()
@@ -68,13 +72,19 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("property");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("stored native survives locale") << keys::nativeLanguage << QVariant("French") << "nativeLanguage" << QVariant("French");
-        QTest::newRow("unknown foreign") << keys::foreignLanguage << QVariant("Klingon") << "foreignLanguage" << QVariant("English");
-        QTest::newRow("lower-case native") << keys::nativeLanguage << QVariant("french") << "nativeLanguage" << QVariant("Japanese");
-        QTest::newRow("unknown model") << keys::model << QVariant("gpt-5") << "model" << QVariant("gpt-3.5-turbo");
+        QTest::newRow("stored native survives locale")
+            << keys::nativeLanguage << QVariant("French") << "nativeLanguage" << QVariant("French");
+        QTest::newRow("unknown foreign") << keys::foreignLanguage << QVariant("Klingon")
+                                         << "foreignLanguage" << QVariant("English");
+        QTest::newRow("lower-case native") << keys::nativeLanguage << QVariant("french")
+                                           << "nativeLanguage" << QVariant("Japanese");
+        QTest::newRow("unknown model")
+            << keys::model << QVariant("gpt-5") << "model" << QVariant("gpt-3.5-turbo");
         QTest::newRow("gpt-4") << keys::model << QVariant("gpt-4") << "model" << QVariant("gpt-4");
-        QTest::newRow("bool stored as text") << keys::archiveSound << QVariant("false") << "archiveSound" << QVariant(true);
-        QTest::newRow("voiceGender false") << keys::voiceGender << QVariant(false) << "voiceFromFemale" << QVariant(false);
+        QTest::newRow("bool stored as text")
+            << keys::archiveSound << QVariant("false") << "archiveSound" << QVariant(true);
+        QTest::newRow("voiceGender false")
+            << keys::voiceGender << QVariant(false) << "voiceFromFemale" << QVariant(false);
     }
 
     void storedValuesWinAndInvalidTextsReadAsDefault()
@@ -100,14 +110,22 @@ private slots:
         QTest::addColumn<bool>("hashtag");
         QTest::addColumn<int>("mode");
         using M = ProcessingMode;
-        QTest::newRow("nothing") << false << false << false << false << false << false << int(M::plain);
-        QTest::newRow("hashtag alone is plain") << false << false << false << false << false << true << int(M::plain);
-        QTest::newRow("search beats answer") << true << true << false << false << false << false << int(M::voiceSearch);
-        QTest::newRow("search beats all") << true << true << true << true << true << true << int(M::voiceSearch);
-        QTest::newRow("answer beats translate") << false << true << true << true << true << false << int(M::answer);
-        QTest::newRow("translate beats interpret") << false << false << true << true << false << false << int(M::translation);
-        QTest::newRow("interpret beats polish") << false << false << false << true << true << false << int(M::interpretation);
-        QTest::newRow("polish") << false << false << false << false << true << true << int(M::polish);
+        QTest::newRow("nothing") << false << false << false << false << false << false
+                                 << int(M::plain);
+        QTest::newRow("hashtag alone is plain")
+            << false << false << false << false << false << true << int(M::plain);
+        QTest::newRow("search beats answer")
+            << true << true << false << false << false << false << int(M::voiceSearch);
+        QTest::newRow("search beats all")
+            << true << true << true << true << true << true << int(M::voiceSearch);
+        QTest::newRow("answer beats translate")
+            << false << true << true << true << true << false << int(M::answer);
+        QTest::newRow("translate beats interpret")
+            << false << false << true << true << false << false << int(M::translation);
+        QTest::newRow("interpret beats polish")
+            << false << false << false << true << true << false << int(M::interpretation);
+        QTest::newRow("polish") << false << false << false << false << true << true
+                                << int(M::polish);
     }
 
     void currentMode()

@@ -24,7 +24,8 @@ private slots:
         QCOMPARE(store.boolValue("flag"), std::optional<bool>(true));
         QCOMPARE(store.intValue("count"), std::optional<qint64>(1000));
         QCOMPARE(store.stringValue("text"), std::optional<QString>("héllo \"quoted\"\n"));
-        QCOMPARE(store.bytesValue("blob"), std::optional<QByteArray>(QByteArray("\x00\x01[1,2]", 7)));
+        QCOMPARE(store.bytesValue("blob"),
+                 std::optional<QByteArray>(QByteArray("\x00\x01[1,2]", 7)));
         // Typed reads of another kind read as absent rather than converting.
         QCOMPARE(store.boolValue("count"), std::nullopt);
         QCOMPARE(store.stringValue("flag"), std::nullopt);

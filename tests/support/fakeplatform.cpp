@@ -26,14 +26,31 @@ FakePlatform::FakePlatform()
     m_context.audioSession = &audioSession;
     m_context.microphone = &microphone;
     m_context.scheduler = &scheduler;
+    m_context.players = &players;
+    m_context.resources = &resources;
+    m_context.network = &network;
+    // Nothing listens here: a test that forgets its FakeRelay fails fast, never reaching a relay.
+    m_context.relay.baseUrl = QStringLiteral("http://127.0.0.1:1/");
 }
 
 FakePlatform::~FakePlatform() = default;
 
-QString FakePlatform::settingsFolder() const { return QDir(m_dir.path()).filePath("settings"); }
-QString FakePlatform::documentsFolder() const { return QDir(m_dir.path()).filePath("Documents"); }
-QString FakePlatform::supportFolder() const { return QDir(m_dir.path()).filePath("Support"); }
-QString FakePlatform::temporaryFolder() const { return QDir(m_dir.path()).filePath("tmp"); }
+QString FakePlatform::settingsFolder() const
+{
+    return QDir(m_dir.path()).filePath("settings");
+}
+QString FakePlatform::documentsFolder() const
+{
+    return QDir(m_dir.path()).filePath("Documents");
+}
+QString FakePlatform::supportFolder() const
+{
+    return QDir(m_dir.path()).filePath("Support");
+}
+QString FakePlatform::temporaryFolder() const
+{
+    return QDir(m_dir.path()).filePath("tmp");
+}
 
 void FakePlatform::reopenSettings()
 {

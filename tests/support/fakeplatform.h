@@ -3,9 +3,8 @@
 #include "audio/chinesescript.h"
 #include "core/appcontext.h"
 #include "platform/analytics.h"
+#include "platform/audioplayer.h"
 #include "platform/audiosession.h"
-#include "platform/microphonepermission.h"
-#include "platform/scheduler.h"
 #include "platform/cld2languagerecognizer.h"
 #include "platform/clock.h"
 #include "platform/cloudkeyvaluesync.h"
@@ -13,8 +12,14 @@
 #include "platform/folders.h"
 #include "platform/hapticmanager.h"
 #include "platform/locale.h"
+#include "platform/microphonepermission.h"
 #include "platform/pasteboard.h"
+#include "platform/resources.h"
+#include "platform/scheduler.h"
 
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -109,6 +114,68 @@ public:
     void request(std::function<void(bool)> answer) override;
 };
 
+// A player that plays nothing: it records what it was told and finishes when the test says so.
+class FakeAudioPlayer : public AudioPlayer {
+public:
+    explicit FakeAudioPlayer(QString file) : m_file(std::move(file)) {}
+    QStringList calls;
+    bool playing = false;
+    void prepare() override { calls << "prepare"; }
+    void play() override
+    {
+        calls << "play";
+        playing = true;
+    }
+    void pause() override
+    {
+        calls << "pause";
+        playing = false;
+    }
+    void stop() override
+    {
+        calls << "stop";
+        playing = false;
+    }
+    bool isPlaying() const override { return playing; }
+    QString source() const override { return m_file; }
+    // Plays to the end (or fails on the way).
+    void finish(bool success = true)
+    {
+        playing = false;
+        emit finished(success);
+    }
+
+private:
+    QString m_file;
+};
+
+// Creates FakeAudioPlayers; like the real factory it refuses files it cannot read.
+class FakeAudioPlayerFactory : public AudioPlayerFactory {
+public:
+    QList<QPointer<FakeAudioPlayer>> created;
+    QStringList files;
+    std::unique_ptr<AudioPlayer> create(const QString &file, PlatformError *error) override
+    {
+        files << file;
+        if (!checkReadable(file, error))
+            return nullptr;
+        auto player = std::make_unique<FakeAudioPlayer>(file);
+        created << player.get();
+        return player;
+    }
+    FakeAudioPlayer *last() const { return created.isEmpty() ? nullptr : created.last().data(); }
+};
+
+class FakeResources : public Resources {
+public:
+    QHash<QString, QString> files; // "name.ext" -> path
+    std::optional<QString> file(const QString &name, const QString &extension) const override
+    {
+        const auto it = files.constFind(name + u'.' + extension);
+        return it == files.constEnd() ? std::nullopt : std::optional<QString>(*it);
+    }
+};
+
 // Real settings store and folders in a fresh temporary folder, real CLD2 and OpenCC, fakes for
 // everything that has no effect to look at on a desktop.
 class FakePlatform {
@@ -136,6 +203,17 @@ public:
     FakeAudioSession audioSession;
     FakeMicrophonePermission microphone;
     Scheduler scheduler;
+    FakeAudioPlayerFactory players;
+    FakeResources resources;
+    QNetworkAccessManager network;
+
+    // Where the relay clients post (a FakeRelay's url()).
+    void setRelayUrl(const QUrl &url) { m_context.relay.baseUrl = url.toString(); }
+    // How long a silent transfer may last before it fails.
+    void setTransferTimeout(std::chrono::milliseconds timeout)
+    {
+        m_context.relay.transferTimeout = timeout;
+    }
 
 private:
     QTemporaryDir m_dir;

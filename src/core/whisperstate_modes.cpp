@@ -1,0 +1,203 @@
+// What a transcript becomes: the mode decides between a search text, a plain note, or a prompt
+// to the chat model whose reply becomes the note (and, for translations, interpretations and
+// answers, speech).
+#include "audio/chinesescript.h"
+#include "core/console.h"
+#include "core/prompts.h"
+#include "core/textprocessing.h"
+#include "core/whisperstate.h"
+#include "services/openaigptapi.h"
+
+QString WhisperState::cleanTranscript(const QString &original)
+{
+    return textprocessing::cleanTranscript(original);
+}
+
+void WhisperState::processTranscript(const QString &original, const QString &timestamp,
+                                     const QString &recordingFile, std::function<void()> completion)
+{
+    console::print(original + QStringLiteral(" \n"));
+    if (original.isEmpty()) {
+        // No note will come of this request.
+        leaveProcessingIfIdle();
+        return;
+    }
+    const Request request{cleanTranscript(original), timestamp, recordingFile};
+    const prompts::Values values{languages::rawValue(nativeLanguage()),
+                                 languages::rawValue(foreignLanguage()), request.cleaned, original,
+                                 improveExpression()};
+
+    auto send = [&](prompts::Template which,
+                    void (WhisperState::*handler)(const QString &, const Request &)) {
+        const QString prompt = prompts::build(which, values);
+        console::print(prompt);
+        sendPrompt(prompt, [this, handler, request](const QString &reply) {
+            (this->*handler)(reply, request);
+        });
+    };
+
+    switch (currentMode()) {
+    case ProcessingMode::voiceSearch:
+        setVoiceSearchText(request.cleaned);
+        setIsProcessing(false);
+        break;
+    case ProcessingMode::translation:
+        send(prompts::Template::translation, &WhisperState::handleTranslation);
+        break;
+    case ProcessingMode::interpretation:
+        send(prompts::Template::interpretation, &WhisperState::handleInterpretation);
+        break;
+    case ProcessingMode::polish:
+        if (noteHashTag())
+            send(prompts::Template::polishWithHashtag, &WhisperState::handlePolishWithHashtag);
+        else
+            send(prompts::Template::polish, &WhisperState::handlePolish);
+        break;
+    case ProcessingMode::answer:
+        send(prompts::Template::answer, &WhisperState::handleAnswer);
+        break;
+    case ProcessingMode::plain: {
+        const Message message =
+            createMessage(request.cleaned, timestamp, recordingFile, std::nullopt);
+        setCreatedMessageId(message.id);
+        if (noteHashTag()) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, text = request.cleaned, id = message.id] { generateHashtag(text, id); },
+                Qt::QueuedConnection);
+        }
+        break;
+    }
+    }
+    if (completion)
+        completion();
+}
+
+void WhisperState::sendPrompt(const QString &prompt, std::function<void(const QString &)> handler)
+{
+    requestStarted();
+    m_gpt->requestCompletion(prompt, model(), [this, handler](const QString &reply) {
+        requestEnded();
+        handler(reply);
+    });
+}
+
+void WhisperState::generateHashtag(const QString &text, const QUuid &id)
+{
+    const QString prompt = prompts::build(
+        prompts::Template::topic, {languages::rawValue(nativeLanguage()), {}, text, {}, false});
+    console::print(prompt);
+    sendPrompt(prompt, [this, id](const QString &reply) { handleHashtag(reply, id); });
+}
+
+void WhisperState::speakReply(const QString &text, const QString &languageName,
+                              const QString &noteText, const Request &request,
+                              bool afterInterpretation)
+{
+    if (text.isEmpty()) {
+        // Synthesising nothing can only produce silence: keep the note as after a failed
+        // synthesis, without a request.
+        finishSpokenReply(std::nullopt, noteText, request.timestamp, request.recordingFile,
+                          afterInterpretation);
+        return;
+    }
+    speak(text, languageName,
+          [this, noteText, request, afterInterpretation](std::optional<QString> audio) {
+              finishSpokenReply(audio, noteText, request.timestamp, request.recordingFile,
+                                afterInterpretation);
+          });
+}
+
+void WhisperState::handleTranslation(const QString &reply, const Request &request)
+{
+    console::print(QStringLiteral("Translated: ") + reply);
+    const QString answer = textprocessing::cleanReply(reply, *m_context.scripts);
+    const QString noteText = request.cleaned + replySeparator + answer;
+    setCurrentUUID(uuidText(QUuid::createUuid()));
+    if (!playSound() && !archiveSound()) {
+        createMessage(noteText, request.timestamp, request.recordingFile, std::nullopt);
+        return;
+    }
+    speakReply(answer, languages::rawValue(foreignLanguage()), noteText, request, false);
+}
+
+void WhisperState::handleAnswer(const QString &reply, const Request &request)
+{
+    console::print(QStringLiteral("Answer: ") + reply);
+    const QString answer = textprocessing::cleanReply(reply, *m_context.scripts);
+    const QString noteText = request.cleaned + replySeparator + answer;
+    setCurrentUUID(uuidText(QUuid::createUuid()));
+    if (!playSound() && !archiveSound()) {
+        createMessage(noteText, request.timestamp, request.recordingFile, std::nullopt);
+        return;
+    }
+    speakReply(answer, languages::rawValue(nativeLanguage()), noteText, request, false);
+}
+
+void WhisperState::handleInterpretation(const QString &reply, const Request &request)
+{
+    console::print(QStringLiteral("Interpreted: ") + reply);
+    const QString native = languages::rawValue(nativeLanguage());
+    QString voiceLanguage = languages::rawValue(foreignLanguage());
+    QString result = QStringLiteral("ERROR. Please check your language setting.");
+    if (const auto parsed = textprocessing::parseInterpretation(reply)) {
+        if (parsed->targetLanguageName && parsed->targetLanguageName->toLower() == native.toLower())
+            voiceLanguage = native;
+        if (parsed->translationResult)
+            result = *parsed->translationResult;
+    }
+    const QString answer = textprocessing::cleanReply(result, *m_context.scripts);
+    const QString noteText = request.cleaned + replySeparator + answer;
+    if (!playSound() && !archiveSound()) {
+        createMessage(noteText, request.timestamp, request.recordingFile, std::nullopt);
+        return;
+    }
+    setCurrentUUID(uuidText(QUuid::createUuid()));
+    speakReply(answer, voiceLanguage, noteText, request, true);
+}
+
+void WhisperState::handlePolish(const QString &reply, const Request &request)
+{
+    console::print(QStringLiteral("Improved JSON: ") + reply);
+    const std::optional<QString> improved = textprocessing::parsePolish(reply);
+    if (!improved) {
+        createMessage(request.cleaned, request.timestamp, request.recordingFile, std::nullopt);
+        return;
+    }
+    const QString answer = textprocessing::cleanReply(improved->toLower(), *m_context.scripts);
+    createMessage(request.cleaned + replySeparator + answer, request.timestamp,
+                  request.recordingFile, std::nullopt);
+}
+
+void WhisperState::handlePolishWithHashtag(const QString &reply, const Request &request)
+{
+    console::print(QStringLiteral("PrettifyThenHashtagJSON: ") + reply);
+    const auto parsed = textprocessing::parsePolishWithHashtag(reply);
+    if (!parsed) {
+        createMessage(request.cleaned, request.timestamp, request.recordingFile, std::nullopt);
+        return;
+    }
+    const QStringList tags = textprocessing::splitTags(
+        m_context.scripts->convertChineseScript(parsed->hashtag.value_or(QString())));
+    const QString answer = textprocessing::cleanReply(
+        parsed->improvedResult.value_or(QString()).toLower(), *m_context.scripts);
+    createMessage(request.cleaned + replySeparator + answer, request.timestamp,
+                  request.recordingFile, tags);
+}
+
+void WhisperState::handleHashtag(const QString &reply, const QUuid &id)
+{
+    console::print(QStringLiteral("Hashtags: ") + reply);
+    const QStringList tags =
+        textprocessing::splitTags(m_context.scripts->convertChineseScript(reply));
+    setCreatedMessageHashtag(tags);
+    console::print(QStringLiteral("hashtags: ") + reply);
+    QMetaObject::invokeMethod(
+        this, [this, id, tags] { applyHashtags(id, tags); }, Qt::QueuedConnection);
+}
+
+void WhisperState::leaveProcessingIfIdle()
+{
+    if (m_requestsInFlight == 0)
+        setIsProcessing(false);
+}

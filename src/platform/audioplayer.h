@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/platformerror.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+// A player for one audio file. finished(success) is emitted once playback ends, on the main
+// thread: true at the end of the media, false when decoding fails on the way.
+class AudioPlayer : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual void prepare() = 0;
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+    virtual bool isPlaying() const = 0;
+    // The file this player was created for.
+    virtual QString source() const = 0;
+
+signals:
+    void finished(bool success);
+};
+
+class AudioPlayerFactory {
+public:
+    virtual ~AudioPlayerFactory() = default;
+    // Fails at once, with an error, for a missing or unreadable file.
+    virtual std::unique_ptr<AudioPlayer> create(const QString &file, PlatformError *error) = 0;
+};
+
+// QMediaPlayer with a QAudioOutput on the default device (the FFmpeg media backend plays the
+// kept .wav recordings and the .mp3 replies).
+class MediaAudioPlayerFactory : public AudioPlayerFactory {
+public:
+    std::unique_ptr<AudioPlayer> create(const QString &file, PlatformError *error) override;
+};
+
+// Checks that a file can be opened for reading; fills *error as the platform would.
+bool checkReadable(const QString &file, PlatformError *error);

@@ -1,0 +1,82 @@
+#include "core/console.h"
+#include "platform/audioplayer.h"
+
+#include <QAudioOutput>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QUrl>
+
+namespace {
+
+class MediaAudioPlayer : public AudioPlayer {
+public:
+    explicit MediaAudioPlayer(const QString &file) : m_file(file)
+    {
+        m_player.setAudioOutput(&m_output);
+        connect(&m_player, &QMediaPlayer::mediaStatusChanged, this,
+                [this](QMediaPlayer::MediaStatus status) {
+                    if (status == QMediaPlayer::EndOfMedia)
+                        emit finished(true);
+                });
+        connect(&m_player, &QMediaPlayer::errorOccurred, this,
+                [this](QMediaPlayer::Error error, const QString &description) {
+                    if (error == QMediaPlayer::NoError)
+                        return;
+                    console::print(QStringLiteral("Audio player error: ") + description);
+                    emit finished(false);
+                });
+    }
+
+    void prepare() override
+    {
+        if (m_player.source().isEmpty())
+            m_player.setSource(QUrl::fromLocalFile(m_file));
+    }
+    void play() override
+    {
+        prepare();
+        m_player.play();
+    }
+    void pause() override { m_player.pause(); }
+    void stop() override { m_player.stop(); }
+    bool isPlaying() const override
+    {
+        return m_player.playbackState() == QMediaPlayer::PlayingState;
+    }
+    QString source() const override { return m_file; }
+
+private:
+    QString m_file;
+    QAudioOutput m_output;
+    QMediaPlayer m_player;
+};
+
+} // namespace
+
+bool checkReadable(const QString &file, PlatformError *error)
+{
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly))
+        return true;
+    if (error) {
+        const QString name = QFileInfo(file).fileName();
+        *error = {QStringLiteral("NSCocoaErrorDomain"), QFileInfo::exists(file) ? 257 : 260,
+                  QFileInfo::exists(file)
+                      ? QStringLiteral("The file \u201c%1\u201d couldn\u2019t be opened because "
+                                       "you don\u2019t have permission to view it.")
+                            .arg(name)
+                      : QStringLiteral("The file \u201c%1\u201d couldn\u2019t be opened because "
+                                       "there is no such file.")
+                            .arg(name)};
+    }
+    return false;
+}
+
+std::unique_ptr<AudioPlayer> MediaAudioPlayerFactory::create(const QString &file,
+                                                             PlatformError *error)
+{
+    if (!checkReadable(file, error))
+        return nullptr;
+    return std::make_unique<MediaAudioPlayer>(file);
+}
