@@ -357,11 +357,18 @@ bool RelayServer::bind(std::string &error)
 
 void RelayServer::run()
 {
-    http_->listen_after_bind();
+    running_ = true;
+    if (!stopRequested_)
+        http_->listen_after_bind();
+    finished_ = true;
 }
 
 void RelayServer::stop()
 {
+    stopRequested_ = true;
+    // The library ignores stop() until its accept loop has begun.
+    while (running_ && !finished_ && !http_->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     http_->stop();
 }
 

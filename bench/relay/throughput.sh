@@ -17,5 +17,5 @@ wait_for_port $RELAY_PORT
 echo "warm-up"
 wrk -t2 -c64 -d3s -s "$HERE/chat_request.lua" http://127.0.0.1:$RELAY_PORT/ >/dev/null
 echo "wrk -t2 -c64 -d${SECONDS_TO_RUN}s, chat request through the relay to an instant upstream:"
-wrk -t2 -c64 -d"${SECONDS_TO_RUN}s" --latency -s "$HERE/chat_request.lua" http://127.0.0.1:$RELAY_PORT/
+wrk -t${WRK_THREADS:-2} -c64 -d"${SECONDS_TO_RUN}s" --latency -s "$HERE/chat_request.lua" http://127.0.0.1:$RELAY_PORT/
 echo "relay peak resident memory: $(grep VmHWM /proc/${PIDS[1]}/status | awk '{print $2/1024 " MiB"}')"

@@ -140,6 +140,19 @@ private slots:
         QCOMPARE(relayProcess.exitCode(), 0);
     }
 
+    void sigtermAsSoonAsListeningStops()
+    {
+        // The stop request can arrive before the accept loop runs; it must not be lost.
+        for (int i = 0; i < 3; ++i) {
+            QProcess relayProcess;
+            QVERIFY(startRelay(relayProcess, {"--chat", "none"}) > 0);
+            ::kill(static_cast<pid_t>(relayProcess.processId()), SIGTERM);
+            QVERIFY(relayProcess.waitForFinished(10000));
+            QCOMPARE(relayProcess.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(relayProcess.exitCode(), 0);
+        }
+    }
+
     void defaultsServeTheAppWithoutConfiguration()
     {
         // Same defaults as a bare `talvio-relay`, on a free port: both built-in engines answer.
