@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Window
+import Talvio
+
+// The one window: the introduction while isFirstLaunch is true, then the main screen in the
+// dark scheme.
+Window {
+    id: window
+    objectName: "window"
+    width: 430
+    height: 860
+    minimumWidth: 320
+    minimumHeight: 480
+    visible: true
+    title: qsTr("Talvio")
+    color: AppPalette.bgBlack
+
+    readonly property bool showsIntroduction: Services.forcedScreen === "onboarding"
+        || (Services.forcedScreen === "" && Services.interpreter.isFirstLaunch)
+
+    SystemPalette { id: system }
+
+    Binding {
+        target: AppPalette
+        property: "dark"
+        // The main screen is always dark; the introduction follows the system.
+        value: window.showsIntroduction ? system.window.hslLightness < 0.5 : true
+    }
+
+    Loader {
+        id: screen
+        objectName: "screenLoader"
+        anchors.fill: parent
+        sourceComponent: window.showsIntroduction ? introduction : mainScreen
+    }
+
+    Component {
+        id: mainScreen
+        ContentView {
+            openSettingsAtStart: Services.forcedScreen === "settings"
+        }
+    }
+
+    Component {
+        id: introduction
+        IntroductionHost {}
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvio
+
+// The note screen: navigation bar (title, search toggle, "Config"), the note column, and the
+// record control over it at the bottom.
+Page {
+    id: memos
+    objectName: "memosView"
+
+    required property WhisperState whisperState
+    readonly property NoteScreen screen: screen
+    readonly property bool isSearchFocused: column.searchFocused
+
+    signal settingsRequested()
+
+    function recordTapped() {
+        screen.prepareRecordingNote()
+        Qt.callLater(() => memos.whisperState.toggleRecord())
+    }
+
+    function openSearch() {
+        screen.isSearching = true
+        Qt.callLater(column.focusSearch)
+    }
+
+    NoteScreen {
+        id: screen
+        state: memos.whisperState
+    }
+
+    ReviewRequester {
+        objectName: "reviewRequester"
+        state: memos.whisperState
+    }
+
+    StoredFlag {
+        id: hasTappedHidTips
+        key: "hasTappedHidTips"
+        defaultValue: false
+    }
+
+    background: Rectangle { color: AppPalette.bgBlack }
+
+    header: ToolBar {
+        objectName: "navigationBar"
+        visible: !screen.hasSelection
+        implicitHeight: 52
+        height: visible ? implicitHeight : 0
+        background: Rectangle { color: AppPalette.bgBlack }
+
+        ProcessingView {
+            anchors.centerIn: parent
+            isProcessing: memos.whisperState.isProcessing
+        }
+
+        RowLayout {
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            IconButton {
+                objectName: "searchToggle"
+                symbol: "magnifyingglass"
+                toolTip: qsTr("Search (Ctrl+F)")
+                onClicked: screen.isSearching = !screen.isSearching
+            }
+            IconButton {
+                objectName: "configButton"
+                symbol: "gearshape"
+                text: qsTr("Config")
+                toolTip: qsTr("Settings")
+                onClicked: memos.settingsRequested()
+            }
+        }
+    }
+
+    NoteColumn {
+        id: column
+        anchors.fill: parent
+        whisperState: memos.whisperState
+        screen: screen
+    }
+
+    RecordControl {
+        id: recordControl
+        objectName: "recordControl"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        present: !memos.isSearchFocused
+        isRecording: memos.whisperState.isRecording
+        showTip: memos.whisperState.showTimeLimitTips && !hasTappedHidTips.value
+        onTapped: memos.recordTapped()
+        onHideTipTapped: {
+            memos.whisperState.showTimeLimitTips = false
+            hasTappedHidTips.value = true
+        }
+    }
+
+    Dialog {
+        id: deleteConfirm
+        objectName: "deleteConfirmDialog"
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Delete the selected notes?")
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        onAccepted: screen.batchDelete()
+    }
+
+    // Desktop keys. Space and Ctrl+R only when no text field has the keyboard.
+    readonly property bool textFieldFocused: memos.Window.activeFocusItem instanceof TextInput
+        || memos.Window.activeFocusItem instanceof TextEdit
+    Shortcut {
+        sequences: [ "Space", "Ctrl+R" ]
+        enabled: !memos.textFieldFocused && memos.StackView.status === StackView.Active
+        onActivated: memos.recordTapped()
+    }
+    Shortcut {
+        sequences: [ StandardKey.Find ]
+        onActivated: memos.openSearch()
+    }
+    Shortcut {
+        sequences: [ "Escape" ]
+        onActivated: {
+            if (screen.isSearching) {
+                screen.cancelSearch()
+                memos.forceActiveFocus()
+            } else {
+                screen.clearSelection()
+            }
+        }
+    }
+    Shortcut {
+        sequences: [ StandardKey.Copy ]
+        enabled: screen.hasSelection && !memos.textFieldFocused
+        onActivated: screen.batchCopy()
+    }
+    Shortcut {
+        sequences: [ StandardKey.Delete ]
+        enabled: screen.hasSelection && !memos.textFieldFocused
+        onActivated: deleteConfirm.open()
+    }
+}

@@ -1,0 +1,181 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvio
+
+// One note: timestamp and copy button, its text in one or two parts, the play control and its
+// tags.
+Rectangle {
+    id: bubble
+    objectName: "messageBubble"
+    required property WhisperState whisperState
+    property var note
+    property bool isSelected: false
+    property bool isMessageExpanded: false
+    readonly property NoteBubble controller: controller
+    signal hashtagTapped(string tag)
+
+    implicitHeight: content.implicitHeight + 2 * padding
+    readonly property real padding: 12
+    radius: 10
+    color: isSelected ? Qt.rgba(0, 0, 1, 0.2) : AppPalette.bgGray
+
+    NoteBubble {
+        id: controller
+        state: bubble.whisperState
+        note: bubble.note
+    }
+
+    Component.onCompleted: controller.appeared()
+
+    ColumnLayout {
+        id: content
+        x: bubble.padding
+        y: bubble.padding
+        width: bubble.width - 2 * bubble.padding
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            Text {
+                objectName: "timestamp"
+                text: controller.timestamp
+                color: "gray"
+                font: AppFonts.named("AppleSDGothicNeo-Light", 12)
+            }
+            SymbolIcon {
+                objectName: "selectedMark"
+                visible: bubble.isSelected
+                name: "checkmark.circle.fill"
+                colour: AppPalette.bgTF
+                size: 16
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "copyButton"
+                text: controller.isCopied ? qsTr("✔️ Copied") : qsTr("Copy")
+                color: controller.isCopied ? AppPalette.bgTF : "gray"
+                font: AppFonts.named(controller.isCopied ? "AppleSDGothicNeo" : "AppleSDGothicNeo-Light", 12)
+                // The label pops in and out at each change.
+                NumberAnimation on scale {
+                    id: copiedPop
+                    from: 0.5
+                    to: 1
+                    duration: 180
+                    easing.type: Easing.OutBack
+                    running: false
+                }
+                Connections {
+                    target: controller
+                    function onIsCopiedChanged() { copiedPop.restart() }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -6
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: controller.copy()
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            // Two parts: the transcript in gray above the result.
+            ColumnLayout {
+                visible: controller.hasTwoParts
+                Layout.fillWidth: true
+                Layout.margins: 5
+                spacing: 6
+                Text {
+                    objectName: "firstPart"
+                    Layout.fillWidth: true
+                    text: controller.firstPart
+                    color: "gray"
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 16
+                }
+                Rectangle {
+                    objectName: "partDivider"
+                    Layout.fillWidth: true
+                    height: 1
+                    color: Qt.rgba(0.5, 0.5, 0.5, 0.4)
+                }
+                Text {
+                    objectName: "secondPart"
+                    Layout.fillWidth: true
+                    text: controller.secondPart
+                    color: AppPalette.textWhite
+                    wrapMode: Text.Wrap
+                    maximumLineCount: bubble.isMessageExpanded ? 100000 : 10
+                    elide: Text.ElideRight
+                    font.pixelSize: 16
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: bubble.isMessageExpanded = !bubble.isMessageExpanded
+                    }
+                }
+            }
+
+            Text {
+                objectName: "wholeText"
+                visible: !controller.hasTwoParts
+                Layout.fillWidth: true
+                Layout.margins: 2
+                text: controller.firstPart
+                color: AppPalette.textWhite
+                wrapMode: Text.Wrap
+                maximumLineCount: bubble.isMessageExpanded ? 100000 : 10
+                elide: Text.ElideRight
+                font.pixelSize: 16
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: bubble.isMessageExpanded = !bubble.isMessageExpanded
+                }
+            }
+
+            SymbolIcon {
+                objectName: "playControl"
+                visible: controller.hasAudio
+                Layout.alignment: Qt.AlignVCenter
+                name: controller.playSymbol
+                colour: controller.playColourName === "bgYellow" ? AppPalette.bgYellow : AppPalette.bgTF
+                size: 22
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -6
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: controller.tapPlay()
+                }
+                ToolTip.visible: playHover.hovered
+                ToolTip.text: controller.isAudioPlaying && !controller.isAudioPaused ? qsTr("Pause") : qsTr("Play")
+                ToolTip.delay: 600
+                HoverHandler { id: playHover }
+            }
+        }
+
+        Flow {
+            objectName: "tagRow"
+            visible: controller.shownHashtags !== undefined && controller.shownHashtags !== null
+            Layout.fillWidth: true
+            spacing: 8
+            Repeater {
+                model: controller.shownHashtags || []
+                Text {
+                    required property string modelData
+                    objectName: "tag"
+                    text: "#" + modelData
+                    color: AppPalette.bgYellow
+                    font: AppFonts.named("AppleSDGothicNeo-Light", 13)
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: bubble.hashtagTapped(parent.modelData)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvio
+
+// The back layer of the note screen: the empty-state picture, or the selection bar, the search
+// bar, the tag filter and the notes newest first.
+Item {
+    id: column
+    required property WhisperState whisperState
+    required property NoteScreen screen
+    readonly property bool searchFocused: searchBar.fieldFocused
+    readonly property ListView list: list
+
+    function focusSearch() { searchBar.focusField() }
+
+    Image {
+        objectName: "emptyState"
+        visible: column.whisperState.messageCount === 0
+        anchors.fill: parent
+        anchors.margins: 24
+        source: "qrc:/Talvio/images/Notes-bro.svg"
+        sourceSize.width: 800
+        fillMode: Image.PreserveAspectFit
+        asynchronous: false
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: column.whisperState.messageCount > 0
+        spacing: 0
+
+        SelectionBar {
+            objectName: "selectionBar"
+            Layout.fillWidth: true
+            visible: column.screen.hasSelection
+            onBatchCopy: column.screen.batchCopy()
+            onBatchDelete: column.screen.batchDelete()
+        }
+
+        SearchBar {
+            id: searchBar
+            objectName: "searchBar"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 4
+            Layout.bottomMargin: 4
+            visible: column.screen.isSearching
+            whisperState: column.whisperState
+            screen: column.screen
+        }
+
+        TagFilterBar {
+            objectName: "tagFilterBar"
+            Layout.fillWidth: true
+            visible: column.screen.selectedHashtag.length > 0
+            tag: column.screen.selectedHashtag
+            onCleared: column.screen.selectedHashtag = ""
+        }
+
+        ListView {
+            id: list
+            objectName: "noteList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: 6
+            // Room to scroll the last note above the record control.
+            footer: Item { width: 1; height: 96 }
+            reuseItems: false
+            cacheBuffer: 400
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            model: NotesFilterModel {
+                objectName: "notesFilter"
+                notes: NotesModel { state: column.whisperState }
+                selectedHashtag: column.screen.selectedHashtag
+                searchText: column.screen.searchText
+            }
+            delegate: NoteRow {
+                width: ListView.view.width
+                whisperState: column.whisperState
+                screen: column.screen
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Shapes
+import Talvio
+
+// The record button: "plus.circle.fill" while idle, "pause.circle.fill" while recording, with
+// the recording-time tip above it. Scales in and out as it comes and goes.
+Item {
+    id: control
+    property bool present: true
+    property bool isRecording: false
+    property bool showTip: false
+    signal tapped()
+    signal hideTipTapped()
+
+    implicitWidth: face.implicitWidth
+    implicitHeight: face.implicitHeight
+    width: implicitWidth
+    height: implicitHeight
+    scale: present ? 1 : 0
+    visible: scale > 0
+    Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+
+    Column {
+        id: face
+        spacing: 6
+
+        Row {
+            id: tip
+            objectName: "timeLimitTip"
+            visible: control.showTip
+            spacing: 6
+            anchors.horizontalCenter: parent.horizontalCenter
+            Text {
+                text: qsTr("3-minute recording limit due to file size")
+                color: AppPalette.textWhite
+                font.pixelSize: 14
+                font.weight: Font.Light
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                objectName: "hideTipButton"
+                text: qsTr("Hide")
+                color: "white"
+                font.pixelSize: 14
+                font.weight: Font.Light
+                anchors.verticalCenter: parent.verticalCenter
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -6
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: control.hideTipTapped()
+                }
+            }
+        }
+
+        Item {
+            id: button
+            objectName: "recordButton"
+            width: 54
+            height: 54
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            // Black shadow, 10 points soft, 5 points down.
+            Shape {
+                x: -10
+                y: -5
+                width: 74
+                height: 74
+                opacity: 0.8
+                ShapePath {
+                    strokeWidth: -1
+                    fillGradient: RadialGradient {
+                        centerX: 37; centerY: 37; centerRadius: 37
+                        focalX: 37; focalY: 37
+                        GradientStop { position: 0.55; color: "#cc000000" }
+                        GradientStop { position: 1.0; color: "#00000000" }
+                    }
+                    PathAngleArc { centerX: 37; centerY: 37; radiusX: 37; radiusY: 37; sweepAngle: 360 }
+                }
+            }
+
+            SymbolIcon {
+                objectName: "recordSymbol"
+                anchors.centerIn: parent
+                // The glyph's circle fills 20 of its 24 units; draw it so the circle is 54.
+                size: 54 * 24 / 20
+                font.weight: Font.Light
+                name: control.isRecording ? "pause.circle.fill" : "plus.circle.fill"
+                colour: control.isRecording ? AppPalette.bgYellow : AppPalette.bgTF
+            }
+
+            // A springy settle whenever the look changes.
+            SequentialAnimation {
+                id: spring
+                NumberAnimation { target: button; property: "scale"; to: 0.85; duration: 80 }
+                SpringAnimation { target: button; property: "scale"; to: 1; spring: 4; damping: 0.35; epsilon: 0.005 }
+            }
+            Connections {
+                target: control
+                function onIsRecordingChanged() { spring.restart() }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: control.tapped()
+            }
+        }
+    }
+}

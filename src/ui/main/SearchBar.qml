@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvio
+
+// Voice search, the search field (typed text followed by the last spoken search), clear and
+// "Cancel".
+Rectangle {
+    id: bar
+    required property WhisperState whisperState
+    required property NoteScreen screen
+    readonly property bool fieldFocused: field.activeFocus
+
+    function focusField() { field.forceActiveFocus() }
+
+    implicitHeight: row.implicitHeight + 20
+    radius: 8
+    color: AppPalette.systemGray6
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.topMargin: 10
+        anchors.bottomMargin: 10
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        spacing: 8
+
+        IconButton {
+            objectName: "voiceSearchButton"
+            padding: 0
+            symbol: bar.whisperState.isRecording ? "pause.circle.fill" : "waveform.path.ecg"
+            colour: bar.whisperState.isRecording ? AppPalette.bgYellow : AppPalette.bgTF
+            toolTip: qsTr("Search by voice")
+            onClicked: {
+                bar.screen.prepareVoiceSearch()
+                Qt.callLater(() => bar.whisperState.toggleRecord())
+            }
+        }
+
+        TextField {
+            id: field
+            objectName: "searchField"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Search")
+            placeholderTextColor: "gray"
+            font.weight: Font.Light
+            color: AppPalette.textWhite
+            background: Item {}
+            text: bar.screen.shownSearchText
+            onTextEdited: bar.screen.shownSearchText = text
+            Keys.onEscapePressed: event => { event.accepted = false; focus = false }
+        }
+
+        IconButton {
+            objectName: "clearSearchButton"
+            padding: 0
+            visible: bar.screen.searchText.length > 0
+            symbol: "xmark"
+            symbolSize: 18
+            toolTip: qsTr("Clear")
+            onClicked: bar.screen.clearSearch()
+        }
+
+        Text {
+            objectName: "cancelSearchButton"
+            text: qsTr("Cancel")
+            color: "gray"
+            font.pixelSize: 15
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -6
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    bar.screen.cancelSearch()
+                    field.focus = false
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import Talvio
+
+// A platform symbol by name, drawn with the Material Icons font, fitted into size × size.
+Text {
+    property string name
+    property real size: 24
+    property color colour: AppPalette.scheme
+
+    text: Symbols.glyph(name)
+    color: colour
+    font.family: Symbols.fontFamily
+    font.pixelSize: size
+    width: size
+    height: size
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    renderType: Text.QtRendering
+}

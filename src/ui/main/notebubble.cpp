@@ -1,0 +1,172 @@
+#include "ui/main/notebubble.h"
+
+#include "core/console.h"
+#include "core/whisperstate.h"
+#include "platform/pasteboard.h"
+#include "ui/main/notepieces.h"
+
+namespace {
+int s_defaultCopiedDuration = 3000;
+}
+
+NoteBubble::NoteBubble(QObject *parent) : QObject(parent)
+{
+    m_copiedTimer.setSingleShot(true);
+    m_copiedTimer.setInterval(s_defaultCopiedDuration);
+    connect(&m_copiedTimer, &QTimer::timeout, this, [this] { setIsCopied(false); });
+}
+
+int NoteBubble::defaultCopiedDuration()
+{
+    return s_defaultCopiedDuration;
+}
+
+void NoteBubble::setDefaultCopiedDuration(int ms)
+{
+    s_defaultCopiedDuration = ms;
+}
+
+void NoteBubble::setState(WhisperState *state)
+{
+    if (state == m_state)
+        return;
+    for (const auto &c : m_connections)
+        disconnect(c);
+    m_connections.clear();
+    m_state = state;
+    if (m_state) {
+        m_connections << connect(m_state, &WhisperState::createdMessageHashtagChanged, this,
+                                 &NoteBubble::createdHashtagChanged);
+        m_connections << connect(m_state, &WhisperState::currentlyPlayingMessageIDChanged, this,
+                                 [this] {
+                                     // Judged on a later turn, by the value the state settles
+                                     // on: switching notes passes through "none" on its way.
+                                     if (m_playingCheckPosted)
+                                         return;
+                                     m_playingCheckPosted = true;
+                                     QMetaObject::invokeMethod(this, &NoteBubble::checkPlayingNote,
+                                                               Qt::QueuedConnection);
+                                 });
+    }
+    emit stateChanged();
+}
+
+void NoteBubble::setNote(const QVariant &note)
+{
+    if (m_hasNote || !note.canConvert<Message>())
+        return;
+    m_note = note.value<Message>();
+    m_hasNote = true;
+    emit noteChanged();
+    emit isCopiedChanged();
+    emit hashtagsChanged();
+}
+
+bool NoteBubble::hasTwoParts() const
+{
+    return notepieces::hasTwoParts(m_note.text);
+}
+
+QString NoteBubble::firstPart() const
+{
+    return notepieces::firstPart(m_note.text);
+}
+
+QString NoteBubble::secondPart() const
+{
+    return notepieces::secondPart(m_note.text);
+}
+
+QString NoteBubble::copyText() const
+{
+    return notepieces::copyText(m_note.text);
+}
+
+QVariant NoteBubble::shownHashtags() const
+{
+    if (m_note.hashtags)
+        return *m_note.hashtags;
+    if (m_receivedHashtags)
+        return *m_receivedHashtags;
+    return {};
+}
+
+void NoteBubble::setCopiedDuration(int ms)
+{
+    if (ms == m_copiedTimer.interval())
+        return;
+    m_copiedTimer.setInterval(ms);
+    emit copiedDurationChanged();
+}
+
+void NoteBubble::setIsCopied(bool value)
+{
+    if (value == m_note.isCopied)
+        return;
+    m_note.isCopied = value;
+    emit isCopiedChanged();
+}
+
+void NoteBubble::copy()
+{
+    if (!m_state)
+        return;
+    Pasteboard &pasteboard = *m_state->context().pasteboard;
+    const QString text = copyText();
+    pasteboard.setText(text);
+    if (pasteboard.text() == text) {
+        setIsCopied(true);
+        m_copiedTimer.start();
+    } else {
+        console::print(QStringLiteral("Failed to copy the string to the pasteboard"));
+        m_copiedTimer.stop();
+        setIsCopied(false);
+    }
+}
+
+void NoteBubble::tapPlay()
+{
+    if (!m_state || !m_hasNote)
+        return;
+    const PlayControl::Request request = m_play.tap();
+    emit playChanged();
+    if (request == PlayControl::Request::Pause) {
+        QMetaObject::invokeMethod(m_state, "pauseAudio");
+        return;
+    }
+    // Play and resume both go through playMessageAudio, which resumes a paused player of the
+    // same file. It runs on a later turn, like any task started from a tap.
+    QMetaObject::invokeMethod(m_state, "playMessageAudio", Qt::QueuedConnection,
+                              Q_ARG(QString, uuidText(m_note.id)));
+}
+
+void NoteBubble::appeared()
+{
+    if (!m_state || !m_hasNote || m_state->createdMessageId() != m_note.id)
+        return;
+    copy();
+    if (!m_state->noteHashTag())
+        m_state->setCreatedMessageId(std::nullopt);
+}
+
+void NoteBubble::createdHashtagChanged()
+{
+    if (!m_hasNote || m_state->createdMessageId() != m_note.id)
+        return;
+    m_receivedHashtags = m_state->createdMessageHashtag();
+    emit hashtagsChanged();
+    m_state->setCreatedMessageId(std::nullopt);
+    m_state->setCreatedMessageHashtag(std::nullopt);
+}
+
+void NoteBubble::checkPlayingNote()
+{
+    m_playingCheckPosted = false;
+    if (!m_state || !m_hasNote)
+        return;
+    if (m_play.playingNoteChanged(m_state->currentlyPlayingMessageID()
+                                      ? uuidText(*m_state->currentlyPlayingMessageID())
+                                      : QString(),
+                                  uuidText(m_note.id)))
+        emit playChanged();
+}

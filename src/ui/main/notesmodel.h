@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/message.h"
+#include "ui/main/foldedtexts.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QQmlEngine>
+
+#include "core/whisperstate.h"
+
+// The notes of a WhisperState, one row per note, in stored order (oldest first). Follows the
+// state's fine-grained change signals so that rows keep their identity.
+class NotesModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(WhisperState *state READ state WRITE setState NOTIFY stateChanged)
+public:
+    enum Roles {
+        IdRole = Qt::UserRole + 1,
+        TextRole,
+        TimestampRole,
+        IsCopiedRole,
+        AudioFilenameRole,
+        HashtagsRole, // null without tags, else a list of texts
+        NoteRole,     // the whole note, for views that keep their own copy
+    };
+    Q_ENUM(Roles)
+
+    explicit NotesModel(QObject *parent = nullptr);
+
+    WhisperState *state() const { return m_state; }
+    void setState(WhisperState *state);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const Message &note(int row) const;
+    // The note's text with case folded, for case-insensitive search.
+    QStringView foldedText(int row) const { return m_folded.at(row); }
+
+    // Folds case fully, so that "STRASSE" matches "Straße" and "Σ" matches "ς".
+    static QString foldCase(const QString &text);
+
+signals:
+    void stateChanged();
+
+private:
+    void reset();
+
+    QPointer<WhisperState> m_state;
+    // The model's own copy, so that rows read between a change's begin and end are consistent.
+    QList<Message> m_notes;
+    FoldedTexts m_folded;
+    QList<QMetaObject::Connection> m_connections;
+};

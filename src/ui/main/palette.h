@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QQmlEngine>
+
+// The app's named colours (QML: AppPalette; QtQuick has a Palette of its own), each with a light
+// and a dark value. The main screen forces the dark scheme; the introduction follows the system.
+class AppPalette : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY schemeChanged)
+    Q_PROPERTY(QColor scheme READ scheme NOTIFY schemeChanged)
+    Q_PROPERTY(QColor bgBlack READ bgBlack NOTIFY schemeChanged)
+    Q_PROPERTY(QColor bgTF READ bgTF NOTIFY schemeChanged)
+    Q_PROPERTY(QColor bgYellow READ bgYellow NOTIFY schemeChanged)
+    Q_PROPERTY(QColor textWhite READ textWhite NOTIFY schemeChanged)
+    Q_PROPERTY(QColor bgGray READ bgGray NOTIFY schemeChanged)
+    Q_PROPERTY(QColor bgPink READ bgPink NOTIFY schemeChanged)
+    Q_PROPERTY(QColor bgBlue READ bgBlue NOTIFY schemeChanged)
+    Q_PROPERTY(QColor bgPurple READ bgPurple NOTIFY schemeChanged)
+    Q_PROPERTY(QColor bgRed READ bgRed NOTIFY schemeChanged)
+    Q_PROPERTY(QColor systemGray6 READ systemGray6 NOTIFY schemeChanged)
+
+public:
+    explicit AppPalette(QObject *parent = nullptr);
+
+    bool dark() const { return m_dark; }
+    void setDark(bool dark);
+
+    // White in the dark scheme, black in the light one.
+    QColor scheme() const { return m_dark ? QColor(Qt::white) : QColor(Qt::black); }
+    QColor bgBlack() const { return named(QStringLiteral("bgBlack")); }
+    QColor bgTF() const { return named(QStringLiteral("bgTF")); }
+    QColor bgYellow() const { return named(QStringLiteral("bgYellow")); }
+    QColor textWhite() const { return named(QStringLiteral("textWhite")); }
+    QColor bgGray() const { return named(QStringLiteral("bgGray")); }
+    QColor bgPink() const { return named(QStringLiteral("bgPink")); }
+    QColor bgBlue() const { return named(QStringLiteral("bgBlue")); }
+    QColor bgPurple() const { return named(QStringLiteral("bgPurple")); }
+    QColor bgRed() const { return named(QStringLiteral("bgRed")); }
+    QColor systemGray6() const { return named(QStringLiteral("systemGray6")); }
+
+    // A named colour in the current scheme; invalid for an unknown name.
+    Q_INVOKABLE QColor named(const QString &name) const;
+    static QColor named(const QString &name, bool dark);
+    static QStringList names();
+
+signals:
+    void schemeChanged();
+
+private:
+    bool m_dark = true;
+};
