@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSGRendererInterface>
 #include <QSize>
 
 namespace {
@@ -84,6 +85,10 @@ int runScreenshotCommand(const QStringList &arguments, DesktopPlatform &platform
         err << "The screenshot command needs a GUI application object" << Qt::endl;
         return 1;
     }
+    // Without a display there is no GPU context to render with.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
+        qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     UrlReviewPrompt noPrompt;
     TalvioWindow window(platform.context(), noPrompt, options.screen);
     if (!window.load())

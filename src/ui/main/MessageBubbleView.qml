@@ -38,25 +38,35 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
-            Text {
-                objectName: "timestamp"
-                text: controller.timestamp
-                color: "gray"
-                font: AppFonts.named("AppleSDGothicNeo-Light", 12)
-            }
-            SymbolIcon {
-                objectName: "selectedMark"
-                visible: bubble.isSelected
-                name: "checkmark.circle.fill"
-                colour: AppPalette.bgTF
-                size: 16
+            Row {
+                spacing: 6
+                Layout.alignment: Qt.AlignVCenter
+                Text {
+                    objectName: "timestamp"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: controller.timestamp
+                    color: "gray"
+                    font.family: AppFonts.family
+                    font.weight: Font.Light
+                    font.pixelSize: 12
+                }
+                SymbolIcon {
+                    objectName: "selectedMark"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: bubble.isSelected
+                    name: "checkmark.circle.fill"
+                    colour: AppPalette.bgTF
+                    size: 16
+                }
             }
             Item { Layout.fillWidth: true }
             Text {
                 objectName: "copyButton"
                 text: controller.isCopied ? qsTr("✔️ Copied") : qsTr("Copy")
                 color: controller.isCopied ? AppPalette.bgTF : "gray"
-                font: AppFonts.named(controller.isCopied ? "AppleSDGothicNeo" : "AppleSDGothicNeo-Light", 12)
+                font.family: AppFonts.family
+                font.weight: controller.isCopied ? Font.Normal : Font.Light
+                font.pixelSize: 12
                 // The label pops in and out at each change.
                 NumberAnimation on scale {
                     id: copiedPop
@@ -168,7 +178,9 @@ Rectangle {
                     objectName: "tag"
                     text: "#" + modelData
                     color: AppPalette.bgYellow
-                    font: AppFonts.named("AppleSDGothicNeo-Light", 13)
+                    font.family: AppFonts.family
+                    font.weight: Font.Light
+                    font.pixelSize: 13
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor

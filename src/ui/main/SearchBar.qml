@@ -45,6 +45,7 @@ Rectangle {
             placeholderText: qsTr("Search")
             placeholderTextColor: "gray"
             font.weight: Font.Light
+            font.pixelSize: 16
             color: AppPalette.textWhite
             background: Item {}
             text: bar.screen.shownSearchText

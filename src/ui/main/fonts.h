@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QQmlEngine>
 
-// The text fonts the screens ask for by name, mapped to installed families. Noto Sans CJK
+// The text fonts the screens ask for by name, mapped to installed families. QML sets family
+// and weight from here ("AppleSDGothicNeo-Light" is the family at light weight). Noto Sans CJK
 // carries Latin, Cyrillic, Greek and the CJK scripts; fontconfig falls back to the other Noto
 // families for Arabic, Devanagari and Thai.
 class AppFonts : public QObject {

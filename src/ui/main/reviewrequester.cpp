@@ -18,8 +18,8 @@ void ReviewRequester::setState(WhisperState *state)
     disconnect(m_connection);
     m_state = state;
     if (m_state)
-        m_connection = connect(m_state, &WhisperState::taskFinished, this,
-                               &ReviewRequester::taskFinished);
+        m_connection =
+            connect(m_state, &WhisperState::taskFinished, this, &ReviewRequester::taskFinished);
     emit stateChanged();
 }
 
