@@ -74,6 +74,7 @@ private slots:
     void playControlLooks();
     void configPushesTheSettingsPage();
     void keyboardOpensAndClosesSearch();
+    void keyboardCopiesAndAsksBeforeDeleting();
 };
 
 void TestMainScreen::init()
@@ -411,6 +412,29 @@ void TestMainScreen::keyboardOpensAndClosesSearch()
     QVERIFY(screenOf(ui)->hasSelection());
     QTest::keyClick(ui.quickWindow(), Qt::Key_Escape);
     QVERIFY(!screenOf(ui)->hasSelection());
+}
+
+void TestMainScreen::keyboardCopiesAndAsksBeforeDeleting()
+{
+    UiHarness ui;
+    ui.storeNotes(fiveNotes());
+    QVERIFY(ui.load());
+    QTRY_VERIFY(ui.rowWithText("note 1"));
+    ui.click(ui.rowWithText("note 3"));
+    ui.click(ui.rowWithText("note 1"));
+    QTest::keyClick(ui.quickWindow(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ui.platform.pasteboard.content, QStringLiteral("note 1\n\nnote 3"));
+    QVERIFY(!screenOf(ui)->hasSelection());
+
+    ui.click(ui.rowWithText("note 2"));
+    QTest::keyClick(ui.quickWindow(), Qt::Key_Delete);
+    QObject *dialog = ui.object("deleteConfirmDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QCOMPARE(ui.state()->messageCount(), 5); // nothing goes before the answer
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QTRY_COMPARE(texts(ui.state()->messages()),
+                 (QStringList{"note 0", "note 1", "note 3", "note 4"}));
 }
 
 QTEST_MAIN(TestMainScreen)
