@@ -119,7 +119,7 @@ Page {
         onActivated: memos.recordTapped()
     }
     Shortcut {
-        sequences: [ StandardKey.Find ]
+        sequences: [ "Ctrl+F" ]
         onActivated: memos.openSearch()
     }
     Shortcut {
@@ -134,12 +134,12 @@ Page {
         }
     }
     Shortcut {
-        sequences: [ StandardKey.Copy ]
+        sequences: [ "Ctrl+C" ]
         enabled: screen.hasSelection && !memos.textFieldFocused
         onActivated: screen.batchCopy()
     }
     Shortcut {
-        sequences: [ StandardKey.Delete ]
+        sequences: [ "Delete" ]
         enabled: screen.hasSelection && !memos.textFieldFocused
         onActivated: deleteConfirm.open()
     }

@@ -174,6 +174,7 @@ Rectangle {
             Repeater {
                 model: controller.shownHashtags || []
                 Text {
+                    id: tagText
                     required property string modelData
                     objectName: "tag"
                     text: "#" + modelData
@@ -184,7 +185,7 @@ Rectangle {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: bubble.hashtagTapped(parent.modelData)
+                        onClicked: bubble.hashtagTapped(tagText.modelData)
                     }
                 }
             }

@@ -30,7 +30,7 @@ SwipeDelegate {
         onHashtagTapped: tag => row.screen.selectedHashtag = tag
     }
 
-    onClicked: screen.toggleSelection(noteId)
+    onClicked: row.screen.toggleSelection(row.noteId)
 
     swipe.right: Rectangle {
         objectName: "swipeDelete"
@@ -50,7 +50,7 @@ SwipeDelegate {
         }
     }
     // A full swipe deletes at once.
-    swipe.onCompleted: screen.deleteNote(noteId)
+    swipe.onCompleted: row.screen.deleteNote(row.noteId)
 
     TapHandler {
         acceptedButtons: Qt.RightButton

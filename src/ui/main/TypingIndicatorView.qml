@@ -20,16 +20,17 @@ Item {
         Repeater {
             model: 3
             Rectangle {
+                id: dot
                 required property int index
                 objectName: "typingDot" + index
                 width: 12
                 height: 12
                 radius: 6
-                color: [ "white", AppPalette.bgTF, AppPalette.bgYellow ][index]
-                scale: dots.scales[index]
+                color: [ "white", AppPalette.bgTF, AppPalette.bgYellow ][dot.index]
+                scale: dots.scales[dot.index]
                 Behavior on scale {
                     SequentialAnimation {
-                        PauseAnimation { duration: index * 150 }
+                        PauseAnimation { duration: dot.index * 150 }
                         NumberAnimation { duration: 500; easing.type: Easing.InOutQuad }
                     }
                 }
