@@ -2,6 +2,7 @@
 
 #include "app/notescommand.h"
 #include "app/settingscommand.h"
+#include "app/transcribecommand.h"
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
@@ -43,6 +44,8 @@ int runHeadlessCommand(const CommandLine &commandLine, DesktopPlatform &platform
 {
     if (commandLine.subcommand == QLatin1String("notes"))
         return runNotesCommand(commandLine.arguments, platform, out, err);
+    if (commandLine.subcommand == QLatin1String("transcribe"))
+        return runTranscribeCommand(commandLine.arguments, platform, out, err);
     if (commandLine.subcommand == QLatin1String("settings"))
         return runSettingsCommand(commandLine.arguments, platform, out, err);
     err << "Unknown command \"" << commandLine.subcommand

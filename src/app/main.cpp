@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/memorytuning.h"
 #include "platform/desktopplatform.h"
+#include "services/relayurl.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -30,9 +31,15 @@ int main(int argc, char *argv[])
             << Qt::endl;
         return usageExitCode;
     }
+    QString relayError;
+    const std::optional<QUrl> relay = resolveRelayUrl(commandLine.relay, &relayError);
+    if (!relay) {
+        err << "Error: " << relayError << Qt::endl;
+        return usageExitCode;
+    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Talvio"));
     QCoreApplication::setApplicationName(QStringLiteral("talvio"));
-    DesktopPlatform platform(DataRoot::resolve(commandLine.home));
+    DesktopPlatform platform(DataRoot::resolve(commandLine.home), relay->toString());
     return runHeadlessCommand(commandLine, platform, out, err);
 }

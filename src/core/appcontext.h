@@ -17,6 +17,7 @@ class MicrophonePermission;
 class Scheduler;
 class AudioPlayerFactory;
 class Resources;
+class CaptureBackendFactory;
 class QNetworkAccessManager;
 
 // The platform services the core is built on. The desktop fills it with real implementations
@@ -37,6 +38,7 @@ struct AppContext {
     Scheduler *scheduler = nullptr;
     AudioPlayerFactory *players = nullptr;
     Resources *resources = nullptr;
+    CaptureBackendFactory *captureBackends = nullptr;
     QNetworkAccessManager *network = nullptr;
     // Where the relay clients send their requests.
     RelayRequestSettings relay;

@@ -1,5 +1,6 @@
 #include "core/whisperstate.h"
 
+#include "audio/audiorecorder.h"
 #include "core/settingskeys.h"
 #include "platform/audioplayer.h"
 #include "platform/locale.h"
@@ -17,6 +18,8 @@ WhisperState::WhisperState(const AppContext &context, QObject *parent)
 {
     connect(m_context.settings, &SettingsStore::changed, this, &WhisperState::onSettingChanged);
     m_gpt = std::make_unique<OpenAIGPTAPI>(*m_context.network, m_context.relay);
+    m_recorder =
+        std::make_unique<AudioRecorder>(*m_context.captureBackends, *m_context.audioSession);
     m_whisper =
         std::make_unique<OpenAIWhisperAPI>(*m_context.network, *m_context.scripts, m_context.relay);
     m_tts = std::make_unique<AzureTextToSpeechAPI>(*m_context.network, *m_context.folders,

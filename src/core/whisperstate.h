@@ -18,6 +18,7 @@ class OpenAIGPTAPI;
 class OpenAIWhisperAPI;
 class AzureTextToSpeechAPI;
 class AudioPlayer;
+class AudioRecorder;
 struct PlatformError;
 
 // The one state object: the note list, the recording and processing flags, the user's modes and
@@ -148,6 +149,24 @@ public:
     // Empties the note list and saves it; audio files stay on disk.
     Q_INVOKABLE void clearMessages();
 
+    // Recording: the record control and the voice-search button call toggleRecord.
+    Q_INVOKABLE void toggleRecord();
+    void beginRecording();
+    void watchRecordingTime(int recording);
+    void enforceRecordingLimit(int recording);
+    void transcribeRecording(const QString &file);
+    // Where the next recording goes, as the archive setting decides (the unkept recording's
+    // folder is emptied of .wav entries first); nullopt with *error when that fails.
+    std::optional<QString> prepareRecordingFile(QString *error);
+    // The recorder's notifications for one recording (recordings are numbered as they begin).
+    // They act only on the recording in progress: the finish of one the user already stopped
+    // must not end a newer one.
+    void recordingFinished(int recording, bool success);
+    void recordingEncodeError(int recording, const std::optional<PlatformError> &error);
+    AudioRecorder &audioRecorder() const { return *m_recorder; }
+    // Relay requests of this app not yet answered.
+    int requestsInFlight() const { return m_requestsInFlight; }
+
     // What a transcript becomes (the current mode decides). completion runs once for every
     // non-empty transcript, right after the mode's work has started.
     void processTranscript(const QString &original, const QString &timestamp,
@@ -222,6 +241,9 @@ signals:
     void currentModeChanged();
     void currentUUIDChanged();
     void recordedFileChanged();
+    void requestsInFlightChanged();
+    // A transcription that produced no note: its failure, or an empty transcript.
+    void transcriptionFailed(const QString &reason);
     // The review notification: enough notes exist and the review may still be asked for.
     void taskFinished();
 
@@ -251,8 +273,8 @@ private:
                     const Request &request, bool afterInterpretation);
     // Requests of this app still waiting for the relay; a request that ends without a note
     // lowers isProcessing only when none is left.
-    void requestStarted() { ++m_requestsInFlight; }
-    void requestEnded() { --m_requestsInFlight; }
+    void requestStarted();
+    void requestEnded();
     void leaveProcessingIfIdle();
 
     AppContext m_context;
@@ -270,8 +292,13 @@ private:
     QString m_currentUUID;
     std::optional<QString> m_recordedFile;
     int m_requestsInFlight = 0;
+    // Recordings are numbered as they begin; m_activeRecording is the one in progress (0: none).
+    // Its timers and notifications act only while it is.
+    int m_recordingCounter = 0;
+    int m_activeRecording = 0;
 
     std::unique_ptr<OpenAIGPTAPI> m_gpt;
+    std::unique_ptr<AudioRecorder> m_recorder;
     std::unique_ptr<OpenAIWhisperAPI> m_whisper;
     std::unique_ptr<AzureTextToSpeechAPI> m_tts;
     std::unique_ptr<AudioPlayer> m_audioPlayer;

@@ -20,6 +20,7 @@ void WhisperState::processTranscript(const QString &original, const QString &tim
     if (original.isEmpty()) {
         // No note will come of this request.
         leaveProcessingIfIdle();
+        emit transcriptionFailed(QStringLiteral("The transcript is empty."));
         return;
     }
     const Request request{cleanTranscript(original), timestamp, recordingFile};
@@ -194,6 +195,18 @@ void WhisperState::handleHashtag(const QString &reply, const QUuid &id)
     console::print(QStringLiteral("hashtags: ") + reply);
     QMetaObject::invokeMethod(
         this, [this, id, tags] { applyHashtags(id, tags); }, Qt::QueuedConnection);
+}
+
+void WhisperState::requestStarted()
+{
+    ++m_requestsInFlight;
+    emit requestsInFlightChanged();
+}
+
+void WhisperState::requestEnded()
+{
+    --m_requestsInFlight;
+    emit requestsInFlightChanged();
 }
 
 void WhisperState::leaveProcessingIfIdle()

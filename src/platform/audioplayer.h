@@ -39,5 +39,12 @@ public:
     std::unique_ptr<AudioPlayer> create(const QString &file, PlatformError *error) override;
 };
 
+// Players that play nothing and report the end at once (on a later turn): for headless runs,
+// which have no sound device and must not wait for one.
+class SilentAudioPlayerFactory : public AudioPlayerFactory {
+public:
+    std::unique_ptr<AudioPlayer> create(const QString &file, PlatformError *error) override;
+};
+
 // Checks that a file can be opened for reading; fills *error as the platform would.
 bool checkReadable(const QString &file, PlatformError *error);

@@ -1,5 +1,6 @@
 #include "platform/desktopplatform.h"
 
+#include "audio/capturebackendfactory.h"
 #include "audio/chinesescript.h"
 #include "platform/analytics.h"
 #include "platform/audioplayer.h"
@@ -73,6 +74,8 @@ struct DesktopPlatform::Parts {
     MediaAudioPlayerFactory players;
     QtResources resources;
     QNetworkAccessManager network;
+    MicrophoneCaptureFactory microphoneCapture;
+    SilentAudioPlayerFactory silentPlayers;
 };
 
 DesktopPlatform::DesktopPlatform(const DataRoot &root, const QString &relayBaseUrl)
@@ -94,8 +97,14 @@ DesktopPlatform::DesktopPlatform(const DataRoot &root, const QString &relayBaseU
     m_context.microphone = &m_parts->microphone;
     m_context.scheduler = &m_parts->scheduler;
     m_context.players = &m_parts->players;
+    m_context.captureBackends = &m_parts->microphoneCapture;
     m_context.resources = &m_parts->resources;
     m_context.network = &m_parts->network;
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
+
+void DesktopPlatform::playNothing()
+{
+    m_context.players = &m_parts->silentPlayers;
+}

@@ -29,6 +29,8 @@ public:
     ~DesktopPlatform();
 
     const AppContext &context() const { return m_context; }
+    // Headless runs: players finish at once without touching a sound device.
+    void playNothing();
     const DataRoot &root() const { return m_root; }
 
 private:

@@ -52,6 +52,24 @@ private:
     QMediaPlayer m_player;
 };
 
+class SilentAudioPlayer : public AudioPlayer {
+public:
+    explicit SilentAudioPlayer(const QString &file) : m_file(file) {}
+    void prepare() override {}
+    void play() override
+    {
+        QMetaObject::invokeMethod(
+            this, [this] { emit finished(true); }, Qt::QueuedConnection);
+    }
+    void pause() override {}
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+    QString source() const override { return m_file; }
+
+private:
+    QString m_file;
+};
+
 } // namespace
 
 bool checkReadable(const QString &file, PlatformError *error)
@@ -79,4 +97,12 @@ std::unique_ptr<AudioPlayer> MediaAudioPlayerFactory::create(const QString &file
     if (!checkReadable(file, error))
         return nullptr;
     return std::make_unique<MediaAudioPlayer>(file);
+}
+
+std::unique_ptr<AudioPlayer> SilentAudioPlayerFactory::create(const QString &file,
+                                                              PlatformError *error)
+{
+    if (!checkReadable(file, error))
+        return nullptr;
+    return std::make_unique<SilentAudioPlayer>(file);
 }

@@ -28,6 +28,7 @@ FakePlatform::FakePlatform()
     m_context.scheduler = &scheduler;
     m_context.players = &players;
     m_context.resources = &resources;
+    m_context.captureBackends = &captureBackends;
     m_context.network = &network;
     // Nothing listens here: a test that forgets its FakeRelay fails fast, never reaching a relay.
     m_context.relay.baseUrl = QStringLiteral("http://127.0.0.1:1/");

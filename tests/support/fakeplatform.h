@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/capturebackendfactory.h"
 #include "audio/chinesescript.h"
 #include "core/appcontext.h"
 #include "platform/analytics.h"
@@ -206,6 +207,8 @@ public:
     FakeAudioPlayerFactory players;
     FakeResources resources;
     QNetworkAccessManager network;
+    // Recordings play this file into the recorder (set its source and speed per test).
+    FileFedCaptureFactory captureBackends{QString()};
 
     // Where the relay clients post (a FakeRelay's url()).
     void setRelayUrl(const QUrl &url) { m_context.relay.baseUrl = url.toString(); }
