@@ -75,6 +75,7 @@ private slots:
     void configPushesTheSettingsPage();
     void keyboardOpensAndClosesSearch();
     void keyboardCopiesAndAsksBeforeDeleting();
+    void contextMenuDeletesOneNote();
 };
 
 void TestMainScreen::init()
@@ -435,6 +436,24 @@ void TestMainScreen::keyboardCopiesAndAsksBeforeDeleting()
     QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
     QTRY_COMPARE(texts(ui.state()->messages()),
                  (QStringList{"note 0", "note 1", "note 3", "note 4"}));
+}
+
+void TestMainScreen::contextMenuDeletesOneNote()
+{
+    UiHarness ui;
+    ui.storeNotes(fiveNotes());
+    QVERIFY(ui.load());
+    QTRY_VERIFY(ui.rowWithText("note 2"));
+    QQuickItem *row = ui.rowWithText("note 2");
+    QTest::qWait(30);
+    const QPointF centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+    QTest::mouseClick(ui.quickWindow(), Qt::RightButton, {}, centre.toPoint());
+    QTRY_VERIFY(ui.item("contextDelete") && UiHarness::isShown(ui.item("contextDelete")));
+    QVERIFY(!screenOf(ui)->hasSelection()); // a right click opens the menu, it does not select
+    ui.click(ui.item("contextDelete"));
+    QTRY_COMPARE(texts(ui.state()->messages()),
+                 (QStringList{"note 0", "note 1", "note 3", "note 4"}));
+    QVERIFY(!screenOf(ui)->hasSelection());
 }
 
 QTEST_MAIN(TestMainScreen)

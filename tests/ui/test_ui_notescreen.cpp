@@ -40,6 +40,7 @@ private slots:
     void batchDelete_data();
     void batchDelete();
     void deleteOfAnUnknownNoteDoesNothing();
+    void deletingASelectedNoteTakesItOutOfTheSelection();
     void spokenSearchIsShownAfterTheTypedText();
     void processingStartDoesNotTouchTheSpokenText();
     void clearAndCancel();
@@ -146,6 +147,17 @@ void TestNoteScreen::deleteOfAnUnknownNoteDoesNothing()
     QTest::qWait(10);
     QCOMPARE(m_state->messageCount(), 1);
     QVERIFY(console.lines().isEmpty());
+}
+
+void TestNoteScreen::deletingASelectedNoteTakesItOutOfTheSelection()
+{
+    const Message a = note("a", "1"), b = note("b", "2");
+    seed({a, b});
+    m_screen->toggleSelection(uuidText(a.id));
+    m_screen->toggleSelection(uuidText(b.id));
+    m_screen->deleteNote(uuidText(a.id));
+    QCOMPARE(m_screen->selectedIds(), QStringList{uuidText(b.id)});
+    QTRY_COMPARE(texts(m_state->messages()), QStringList{"b"});
 }
 
 void TestNoteScreen::spokenSearchIsShownAfterTheTypedText()

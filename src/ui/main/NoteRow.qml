@@ -52,9 +52,11 @@ SwipeDelegate {
     // A full swipe deletes at once.
     swipe.onCompleted: row.screen.deleteNote(row.noteId)
 
-    TapHandler {
+    // The right button opens the menu; it must not reach the row, which would select.
+    MouseArea {
+        anchors.fill: parent
         acceptedButtons: Qt.RightButton
-        onTapped: contextMenu.popup()
+        onClicked: contextMenu.popup()
     }
     Menu {
         id: contextMenu

@@ -157,7 +157,13 @@ void NoteScreen::batchDelete()
 
 void NoteScreen::deleteNote(const QString &idText)
 {
-    postDeletion(QUuid::fromString(idText));
+    const QUuid id = QUuid::fromString(idText);
+    // A deleted note leaves the selection too, or the selection bar would stay for nothing.
+    if (m_selected.remove(id)) {
+        m_selectionOrder.removeOne(id);
+        emit selectionChanged();
+    }
+    postDeletion(id);
 }
 
 void NoteScreen::postDeletion(const QUuid &id)
