@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvio
+
+// The confirmation before every note is removed.
+Dialog {
+    id: dialog
+    signal confirmed()
+
+    modal: true
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 48 : 300, 320)
+    title: qsTr("Clear All Messages?")
+    background: Rectangle { color: AppPalette.bgGray; radius: 14 }
+
+    Label {
+        width: dialog.availableWidth
+        text: qsTr("This will permanently remove all messages. Are you sure you want to continue?")
+        color: AppPalette.textWhite
+        wrapMode: Text.Wrap
+    }
+
+    footer: RowLayout {
+        spacing: 0
+        Button {
+            objectName: "clearAllCancelButton"
+            Layout.fillWidth: true
+            flat: true
+            text: qsTr("Cancel")
+            onClicked: dialog.reject()
+        }
+        Button {
+            objectName: "clearAllConfirmButton"
+            Layout.fillWidth: true
+            flat: true
+            text: qsTr("Clear All")
+            palette.buttonText: AppPalette.bgRed
+            onClicked: {
+                dialog.confirmed()
+                dialog.accept()
+            }
+        }
+    }
+}

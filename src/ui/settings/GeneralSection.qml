@@ -1,0 +1,60 @@
+import QtQuick
+import Talvio
+
+// "General": the user's language, Clear All and the two sound options.
+FormSection {
+    id: general
+    required property WhisperState whisperState
+    required property SettingsScreen screen
+
+    signal clearAllRequested()
+
+    header: qsTr("General")
+
+    LanguagePicker {
+        objectName: "nativeLanguagePicker"
+        title: qsTr("Language")
+        screen: general.screen
+        value: general.whisperState.nativeLanguage
+        onPicked: rawValue => general.whisperState.nativeLanguage = rawValue
+    }
+    Item {
+        objectName: "clearAllRow"
+        width: parent ? parent.width : 0
+        implicitHeight: 48
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 16
+            spacing: 12
+            SymbolIcon {
+                objectName: "clearAllIcon"
+                name: general.screen.trashIcon
+                size: 22
+            }
+            Text {
+                text: qsTr("Clear All")
+                color: AppPalette.scheme
+                font.pixelSize: 16
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        TapHandler { onTapped: general.clearAllRequested() }
+    }
+    ToggleRow {
+        objectName: "playSoundToggle"
+        title: qsTr("Play Sound")
+        symbol: value ? "speaker.fill" : "speaker.slash.fill"
+        iconColour: AppPalette.bgPink
+        value: general.whisperState.playSound
+        onToggledTo: value => general.screen.change(SettingsScreen.PlaySound, value)
+    }
+    ToggleRow {
+        objectName: "archiveSoundToggle"
+        title: qsTr("Archive Sound")
+        symbol: value ? "archivebox.fill" : "archivebox"
+        iconColour: AppPalette.bgBlue
+        value: general.whisperState.archiveSound
+        onToggledTo: value => general.screen.change(SettingsScreen.ArchiveSound, value)
+    }
+}

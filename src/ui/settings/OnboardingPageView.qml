@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvio
+
+// One page of the introduction: the demonstration, title, subtitle and one button, on a
+// gradient from the top edge to the bottom edge.
+Item {
+    id: page
+    property string title
+    property string subTitle
+    property string buttonText
+    // Four colours, the first at the top.
+    property list<color> gradientColors: ["black", "black", "black", "black"]
+    // The feature's demonstration.
+    property Component animationView
+
+    signal action()
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: page.gradientColors[0] }
+            GradientStop { position: 1 / 3; color: page.gradientColors[1] }
+            GradientStop { position: 2 / 3; color: page.gradientColors[2] }
+            GradientStop { position: 1; color: page.gradientColors[3] }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 0
+
+        Item { Layout.fillHeight: true }
+        Loader {
+            objectName: "demonstration"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 200
+            clip: true
+            sourceComponent: page.animationView
+        }
+        Item { Layout.fillHeight: true }
+        Text {
+            objectName: "onboardingTitle"
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            text: page.title
+            color: "white"
+            font.pixelSize: 28
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "onboardingSubtitle"
+            Layout.fillWidth: true
+            Layout.bottomMargin: 16
+            text: page.subTitle
+            color: AppPalette.textWhite
+            font.pixelSize: 17
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        Item { Layout.fillHeight: true }
+        Button {
+            objectName: "onboardingButton"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            padding: 16
+            text: page.buttonText
+            contentItem: Text {
+                text: page.buttonText
+                color: "white"
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+                horizontalAlignment: Text.AlignHCenter
+            }
+            background: Rectangle {
+                radius: 12
+                color: Qt.rgba(1, 1, 1, 0.2)
+            }
+            onClicked: page.action()
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import Talvio
+
+// The settings screen: languages, modes and sound options of the shared WhisperState, Clear
+// All, the spoken sample and the feedback links. Pushed by the note screen's "Config".
+Page {
+    id: page
+    objectName: "settingsView"
+    property WhisperState whisperState
+    readonly property SettingsScreen screen: screen
+
+    palette.highlight: AppPalette.scheme
+
+    SettingsScreen {
+        id: screen
+        state: page.whisperState
+    }
+
+    background: Rectangle { color: AppPalette.bgBlack }
+    header: ToolBar {
+        background: Rectangle { color: AppPalette.bgBlack }
+        IconButton {
+            objectName: "settingsBackButton"
+            symbol: "arrow.right"
+            rotation: 180
+            toolTip: qsTr("Back")
+            onClicked: page.StackView.view.pop()
+        }
+    }
+
+    Flickable {
+        id: form
+        objectName: "settingsForm"
+        anchors.fill: parent
+        contentHeight: sections.implicitHeight + 40
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        Column {
+            id: sections
+            x: 16
+            y: 8
+            width: form.width - 32
+            spacing: 24
+
+            GeneralSection {
+                whisperState: page.whisperState
+                screen: screen
+                onClearAllRequested: {
+                    screen.clearAllTapped()
+                    clearAll.open()
+                }
+            }
+            AdvancedSection { whisperState: page.whisperState; screen: screen }
+            InterpretationSection { whisperState: page.whisperState; screen: screen }
+            FeedbackSection { screen: screen }
+            MoreAppsSection {}
+            LegalLinksRow {}
+        }
+    }
+
+    ClearAllDialog {
+        id: clearAll
+        objectName: "clearAllDialog"
+        parent: Overlay.overlay
+        onConfirmed: screen.confirmClearAll()
+    }
+}

@@ -1,0 +1,69 @@
+#include "ui/settings/onboarding.h"
+
+#include "core/console.h"
+#include "core/interpreterapp.h"
+#include "platform/microphonepermission.h"
+#include "ui/main/uiservices.h"
+
+Onboarding::Onboarding(QObject *parent)
+    : Onboarding(UiServices::current() ? UiServices::current()->context().microphone : nullptr,
+                 parent)
+{}
+
+Onboarding::Onboarding(MicrophonePermission *microphone, QObject *parent)
+    : QObject(parent), m_microphone(microphone)
+{}
+
+void Onboarding::setApp(InterpreterApp *app)
+{
+    if (app == m_app)
+        return;
+    m_app = app;
+    emit appChanged();
+}
+
+void Onboarding::requestMicrophone()
+{
+    if (!m_microphone) {
+        answered(false);
+        return;
+    }
+    QPointer<Onboarding> self(this);
+    m_microphone->request([self](bool granted) {
+        if (!self)
+            return;
+        QMetaObject::invokeMethod(
+            self,
+            [self, granted] {
+                if (self)
+                    self->answered(granted);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Onboarding::answered(bool granted)
+{
+    if (granted != m_granted) {
+        m_granted = granted;
+        emit microphonePermissionGrantedChanged();
+    }
+    if (granted)
+        advance();
+    else
+        console::print(QStringLiteral("Microphone permission denied"));
+}
+
+void Onboarding::advance()
+{
+    if (m_currentPage >= pages - 1)
+        return;
+    ++m_currentPage;
+    emit currentPageChanged();
+}
+
+void Onboarding::finish()
+{
+    if (m_app)
+        m_app->setIsFirstLaunch(false);
+}
