@@ -15,7 +15,7 @@ namespace {
 
 SettingsScreen *screenOf(const UiHarness &ui)
 {
-    return ui.item(QStringLiteral("settingsView"))->property("screen").value<SettingsScreen *>();
+    return ui.item(QStringLiteral("settingsPage"))->property("screen").value<SettingsScreen *>();
 }
 
 // Loads the window with the settings pushed, and waits for the push to settle.
@@ -81,9 +81,9 @@ void TestSettingsScreen::configOpensTheScreenWithoutWarnings()
 {
     UiHarness ui;
     QVERIFY(ui.load(QStringLiteral("main")));
-    QVERIFY(!ui.item(QStringLiteral("settingsView")));
+    QVERIFY(!ui.item(QStringLiteral("settingsPage")));
     ui.click(ui.item(QStringLiteral("configButton")));
-    QTRY_VERIFY(shown(ui, QStringLiteral("settingsView")));
+    QTRY_VERIFY(shown(ui, QStringLiteral("settingsPage")));
     QCOMPARE(iconOf(ui, QStringLiteral("clearAllIcon")), QStringLiteral("trash.fill"));
     QVERIFY2(ui.warnings().isEmpty(), qPrintable(ui.warnings().join(u'\n')));
 }

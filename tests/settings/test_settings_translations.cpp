@@ -81,7 +81,7 @@ void TestTranslations::screensInTheUiLanguage()
     QVERIFY(ui.load(QStringLiteral("main")));
     QVERIFY(showsText(ui, config));
     ui.click(ui.item(QStringLiteral("configButton")));
-    QTRY_VERIFY(ui.item(QStringLiteral("settingsView")));
+    QTRY_VERIFY(ui.item(QStringLiteral("settingsPage")));
     QVERIFY(showsText(ui, clearAll));
     QQuickItem *picker =
         ui.item(QStringLiteral("nativeLanguagePicker"))->property("control").value<QQuickItem *>();

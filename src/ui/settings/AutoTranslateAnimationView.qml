@@ -52,11 +52,12 @@ Item {
         NumberAnimation on opacity { id: fadeIn; from: 0; to: 1; duration: 300 }
     }
 
+    // Centred on the frame; a text taller than the frame spills over both edges alike.
     ColumnLayout {
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: parent.width
         spacing: 10
 
-        Item { Layout.fillHeight: true }
         DemoText { objectName: "sourceLanguage"; text: view.languages[view.currentLanguage] }
         Phrase { objectName: "sourcePhrase"; text: view.phrases[view.currentLanguage] }
         SymbolIcon {
@@ -67,6 +68,5 @@ Item {
         }
         DemoText { objectName: "targetLanguage"; text: view.languages[view.nextLanguage] }
         Phrase { objectName: "targetPhrase"; text: view.phrases[view.nextLanguage] }
-        Item { Layout.fillHeight: true }
     }
 }

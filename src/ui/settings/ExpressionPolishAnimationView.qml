@@ -59,11 +59,12 @@ Item {
         }
     }
 
+    // Centred on the frame; a text taller than the frame spills over both edges alike.
     ColumnLayout {
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: parent.width
         spacing: 20
 
-        Item { Layout.fillHeight: true }
         Sentence {
             objectName: "originalText"
             text: view.originalText
@@ -82,6 +83,5 @@ Item {
             fadeDuration: view.fadeDuration
             opacity: view.showPolished ? 1 : 0
         }
-        Item { Layout.fillHeight: true }
     }
 }

@@ -32,6 +32,24 @@ Item {
             id: box
             objectName: picker.objectName + "Box"
             implicitContentWidthPolicy: ComboBox.WidestText
+            flat: true
+            background: Item {}
+            contentItem: Text {
+                leftPadding: 8
+                rightPadding: box.indicator.width + 4
+                text: box.displayText
+                color: "gray"
+                font.pixelSize: 16
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignRight
+            }
+            indicator: Text {
+                x: box.width - width - 4
+                anchors.verticalCenter: parent.verticalCenter
+                text: "▾"
+                color: "gray"
+                font.pixelSize: 16
+            }
             model: picker.screen ? picker.screen.languageNames : []
             currentIndex: picker.screen ? picker.screen.languageIndex(picker.value) : -1
             onActivated: index => {

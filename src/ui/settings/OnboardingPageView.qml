@@ -37,7 +37,6 @@ Item {
             objectName: "demonstration"
             Layout.fillWidth: true
             Layout.preferredHeight: 200
-            clip: true
             sourceComponent: page.animationView
         }
         Item { Layout.fillHeight: true }

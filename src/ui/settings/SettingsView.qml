@@ -6,7 +6,7 @@ import Talvio
 // All, the spoken sample and the feedback links. Pushed by the note screen's "Config".
 Page {
     id: page
-    objectName: "settingsView"
+    objectName: "settingsPage"
     property WhisperState whisperState
     readonly property SettingsScreen screen: screen
 

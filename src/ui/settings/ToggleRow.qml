@@ -39,7 +39,7 @@ Item {
             font.pixelSize: 16
             elide: Text.ElideRight
         }
-        Switch {
+        FormSwitch {
             id: toggle
             objectName: row.objectName + "Switch"
             checked: row.value

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Talvio
 
@@ -25,7 +24,7 @@ Item {
             color: row.whisperState.voiceFromFemale ? AppPalette.bgPink : AppPalette.bgBlue
             font.pixelSize: 16
         }
-        Switch {
+        FormSwitch {
             id: toggle
             objectName: row.objectName + "Switch"
             checked: row.whisperState.voiceFromFemale
