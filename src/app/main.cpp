@@ -1,9 +1,12 @@
 #include "app/commandline.h"
 #include "app/memorytuning.h"
+#include "app/screenshotcommand.h"
+#include "app/window.h"
 #include "platform/desktopplatform.h"
 #include "services/relayurl.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 
@@ -26,20 +29,27 @@ int main(int argc, char *argv[])
         err << commandLine.error << Qt::endl;
         return usageExitCode;
     }
-    if (commandLine.subcommand.isEmpty()) {
-        err << "The window is not available in this build; use a subcommand (notes, settings)."
-            << Qt::endl;
-        return usageExitCode;
-    }
     QString relayError;
     const std::optional<QUrl> relay = resolveRelayUrl(commandLine.relay, &relayError);
     if (!relay) {
         err << "Error: " << relayError << Qt::endl;
         return usageExitCode;
     }
-    QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Talvio"));
     QCoreApplication::setApplicationName(QStringLiteral("talvio"));
+
+    const bool window = commandLine.subcommand.isEmpty();
+    const bool screenshot = commandLine.subcommand == QLatin1String("screenshot");
+    if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // screenshots never need a display
+    if (window || screenshot) {
+        QGuiApplication app(argc, argv);
+        DesktopPlatform platform(DataRoot::resolve(commandLine.home), relay->toString());
+        if (window)
+            return runWindow(app, platform);
+        return runScreenshotCommand(commandLine.arguments, platform, out, err);
+    }
+    QCoreApplication app(argc, argv);
     DesktopPlatform platform(DataRoot::resolve(commandLine.home), relay->toString());
     return runHeadlessCommand(commandLine, platform, out, err);
 }
