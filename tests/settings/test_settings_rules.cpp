@@ -1,5 +1,6 @@
 // The rules behind the settings and introduction screens, without QML: the Chinese-locale check,
 // the choice of translation, the sample's sound name, the wave path and the link configuration.
+#include "platform/resources.h"
 #include "ui/settings/applinks.h"
 #include "ui/settings/apptranslations.h"
 #include "ui/settings/chineselocale.h"
@@ -8,7 +9,9 @@
 #include "ui/settings/sinewave.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestSettingsRules : public QObject {
@@ -30,6 +33,9 @@ private slots:
     void linkConfiguration();
     void linksThatCanBeOpened_data();
     void linksThatCanBeOpened();
+    void sampleSoundsAreShipped();
+    void picturesAreShipped_data();
+    void picturesAreShipped();
 };
 
 void TestSettingsRules::cleanup()
@@ -250,5 +256,41 @@ void TestSettingsRules::linksThatCanBeOpened()
     QCOMPARE(AppLinks::canOpen(address), openable);
 }
 
-QTEST_GUILESS_MAIN(TestSettingsRules)
+void TestSettingsRules::sampleSoundsAreShipped()
+{
+    QTemporaryDir cache;
+    QtResources resources(cache.path());
+    QByteArray bytes[2];
+    for (bool female : {true, false}) {
+        const auto file = resources.file(samplesound::key(female), samplesound::extension());
+        QVERIFY2(file, qPrintable(samplesound::key(female)));
+        QFile sound(*file);
+        QVERIFY(sound.open(QIODevice::ReadOnly));
+        const QByteArray data = sound.readAll();
+        // An MPEG audio frame (no ID3 tag from lame here): the 11-bit frame sync first.
+        QVERIFY(data.size() > 4000);
+        QCOMPARE(quint8(data[0]), quint8(0xFF));
+        QCOMPARE(quint8(data[1]) & 0xE0, 0xE0);
+        bytes[female ? 0 : 1] = data;
+    }
+    // Two voices, two recordings.
+    QVERIFY(bytes[0] != bytes[1]);
+}
+
+void TestSettingsRules::picturesAreShipped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("TwitterAvatar") << "TwitterAvatar";
+    QTest::newRow("DiscordIcon") << "DiscordIcon";
+}
+
+void TestSettingsRules::picturesAreShipped()
+{
+    QFETCH(QString, name);
+    const QImage picture(QStringLiteral(":/resources/images/%1.svg").arg(name));
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.width(), picture.height());
+}
+
+QTEST_MAIN(TestSettingsRules)
 #include "test_settings_rules.moc"
