@@ -1,517 +1,517 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
-    <context>
-        <name>AdvancedSection</name>
-        <message>
-            <source>Advanced</source>
-            <translation>Avanzado</translation>
-        </message>
-        <message>
-            <source>* Each recording should be no more than 3 minutes.</source>
-            <translation>* Cada grabación no debe durar más de 3 minutos.</translation>
-        </message>
-        <message>
-            <source>Hashtag</source>
-            <translation>Etiqueta</translation>
-        </message>
-        <message>
-            <source>We choose to go to the moon because it's hard.</source>
-            <translation>Elegimos ir a la Luna porque es difícil.</translation>
-        </message>
-        <message>
-            <source>#Challenge</source>
-            <translation>#Desafío</translation>
-        </message>
-        <message>
-            <source>Expression Polish</source>
-            <translation>Pulir la expresión</translation>
-        </message>
-        <message>
-            <source>Me and John was gonna go to the store, but it's closed now.</source>
-            <translation>Yo y Juan íbamos a ir a la tienda, pero ya está cerrao.</translation>
-        </message>
-        <message>
-            <source>John and I were going to go to the store, but it's closed now.</source>
-            <translation>Juan y yo íbamos a ir a la tienda, pero ya está cerrada.</translation>
-        </message>
-        <message>
-            <source>Auto Translate</source>
-            <translation>Traducción automática</translation>
-        </message>
-        <message>
-            <source>Target Language</source>
-            <translation>Idioma de destino</translation>
-        </message>
-        <message>
-            <source>Where is the restroom?</source>
-            <translation>Where is the restroom?</translation>
-        </message>
-        <message>
-            <source>¿Dónde está el baño?</source>
-            <translation>¿Dónde está el baño?</translation>
-        </message>
-    </context>
-    <context>
-        <name>AutoTranslateAnimationView</name>
-        <message>
-            <source>🇬🇧English</source>
-            <translation>🇬🇧Inglés</translation>
-        </message>
-        <message>
-            <source>🇪🇸Spanish</source>
-            <translation>🇪🇸Español</translation>
-        </message>
-        <message>
-            <source>🇯🇵Japanese</source>
-            <translation>🇯🇵Japonés</translation>
-        </message>
-        <message>
-            <source>I'd like a coffee with milk, please.</source>
-            <translation>I'd like a coffee with milk, please.</translation>
-        </message>
-        <message>
-            <source>Me gustaría un café con leche, por favor.</source>
-            <translation>Me gustaría un café con leche, por favor.</translation>
-        </message>
-        <message>
-            <source>ミルク入りのコーヒーをお願いします。</source>
-            <translation>ミルク入りのコーヒーをお願いします。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ClearAllDialog</name>
-        <message>
-            <source>Clear All Messages?</source>
-            <translation>¿Borrar todos los mensajes?</translation>
-        </message>
-        <message>
-            <source>This will permanently remove all messages. Are you sure you want to continue?</source>
-            <translation>Se eliminarán todos los mensajes de forma permanente. ¿Seguro que quieres continuar?</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Clear All</source>
-            <translation>Borrar todo</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExpressionPolishAnimationView</name>
-        <message>
-            <source>Me and my friend was gonna go to the movies, but they was all sold out.</source>
-            <translation>Yo y mi amigo íbamos a ir al cine, pero estaban todas agotás.</translation>
-        </message>
-        <message>
-            <source>My friend and I were going to go to the movies, but they were all sold out.</source>
-            <translation>Mi amigo y yo íbamos a ir al cine, pero las entradas estaban agotadas.</translation>
-        </message>
-    </context>
-    <context>
-        <name>FeedbackSection</name>
-        <message>
-            <source>Feedback</source>
-            <translation>Comentarios</translation>
-        </message>
-        <message>
-            <source>Twitter</source>
-            <translation>Twitter</translation>
-        </message>
-        <message>
-            <source>Discord</source>
-            <translation>Discord</translation>
-        </message>
-        <message>
-            <source>Review This App</source>
-            <translation>Valorar esta app</translation>
-        </message>
-        <message>
-            <source>We use the Whisper and GPT API to implement all of the above features, so some voice and text information will be visible to the API provider. Aside from this, your records are only stored locally.</source>
-            <translation>Usamos las API de Whisper y GPT para todas las funciones anteriores, por lo que parte de la voz y del texto será visible para el proveedor de la API. Aparte de esto, tus registros solo se guardan en el dispositivo.</translation>
-        </message>
-    </context>
-    <context>
-        <name>GeneralSection</name>
-        <message>
-            <source>General</source>
-            <translation>General</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Idioma</translation>
-        </message>
-        <message>
-            <source>Clear All</source>
-            <translation>Borrar todo</translation>
-        </message>
-        <message>
-            <source>Play Sound</source>
-            <translation>Reproducir sonido</translation>
-        </message>
-        <message>
-            <source>Archive Sound</source>
-            <translation>Guardar sonido</translation>
-        </message>
-    </context>
-    <context>
-        <name>InterpretationSection</name>
-        <message>
-            <source>Q&amp;A Mode</source>
-            <translation>Modo preguntas</translation>
-        </message>
-        <message>
-            <source>What was the Woodstock music festival in 1969 all about?</source>
-            <translation>¿De qué se trató el festival de música de Woodstock de 1969?</translation>
-        </message>
-        <message>
-            <source>Simultaneous Interpretation</source>
-            <translation>Interpretación simultánea</translation>
-        </message>
-        <message>
-            <source>Turn on for auto-translation between selected languages and read aloud.</source>
-            <translation>Actívalo para traducir automáticamente entre los idiomas elegidos y leerlo en voz alta.</translation>
-        </message>
-        <message>
-            <source>Target Language</source>
-            <translation>Idioma de destino</translation>
-        </message>
-        <message>
-            <source>Where is the restroom?</source>
-            <translation>Where is the restroom?</translation>
-        </message>
-        <message>
-            <source>¿Dónde está el baño?</source>
-            <translation>¿Dónde está el baño?</translation>
-        </message>
-    </context>
-    <context>
-        <name>IntroductionPlaceholder</name>
-        <message>
-            <source>Welcome to Talvio</source>
-            <translation>Bienvenido a Talvio</translation>
-        </message>
-        <message>
-            <source>Get Started</source>
-            <translation>Empezar</translation>
-        </message>
-    </context>
-    <context>
-        <name>Language</name>
-        <message>
-            <source>English</source>
-            <translation>Inglés</translation>
-        </message>
-        <message>
-            <source>Chinese</source>
-            <translation>Chino</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>Español</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>Francés</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>Italiano</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>Alemán</translation>
-        </message>
-        <message>
-            <source>Japanese</source>
-            <translation>Japonés</translation>
-        </message>
-        <message>
-            <source>Korean</source>
-            <translation>Coreano</translation>
-        </message>
-        <message>
-            <source>Arabic</source>
-            <translation>Árabe</translation>
-        </message>
-        <message>
-            <source>Portuguese</source>
-            <translation>Portugués</translation>
-        </message>
-        <message>
-            <source>Hindi</source>
-            <translation>Hindi</translation>
-        </message>
-        <message>
-            <source>Russian</source>
-            <translation>Ruso</translation>
-        </message>
-        <message>
-            <source>Indonesian</source>
-            <translation>Indonesio</translation>
-        </message>
-        <message>
-            <source>Turkish</source>
-            <translation>Turco</translation>
-        </message>
-        <message>
-            <source>Thai</source>
-            <translation>Tailandés</translation>
-        </message>
-        <message>
-            <source>Malay</source>
-            <translation>Malayo</translation>
-        </message>
-        <message>
-            <source>Dutch</source>
-            <translation>Neerlandés</translation>
-        </message>
-        <message>
-            <source>Swedish</source>
-            <translation>Sueco</translation>
-        </message>
-        <message>
-            <source>Polish</source>
-            <translation>Polaco</translation>
-        </message>
-        <message>
-            <source>Danish</source>
-            <translation>Danés</translation>
-        </message>
-        <message>
-            <source>Finnish</source>
-            <translation>Finés</translation>
-        </message>
-        <message>
-            <source>Vietnamese</source>
-            <translation>Vietnamita</translation>
-        </message>
-    </context>
-    <context>
-        <name>LegalLinksRow</name>
-        <message>
-            <source>Privacy Policy</source>
-            <translation>Política de privacidad</translation>
-        </message>
-        <message>
-            <source>Terms of Use</source>
-            <translation>Condiciones de uso</translation>
-        </message>
-        <message>
-            <source>Credits</source>
-            <translation>Créditos</translation>
-        </message>
-    </context>
-    <context>
-        <name>Main</name>
-        <message>
-            <source>Talvio</source>
-            <translation>Talvio</translation>
-        </message>
-    </context>
-    <context>
-        <name>MemosView</name>
-        <message>
-            <source>Search (Ctrl+F)</source>
-            <translation>Buscar (Ctrl+F)</translation>
-        </message>
-        <message>
-            <source>Config</source>
-            <translation>Ajustes</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Ajustes</translation>
-        </message>
-        <message>
-            <source>Delete the selected notes?</source>
-            <translation>¿Eliminar las notas seleccionadas?</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessageBubbleView</name>
-        <message>
-            <source>✔️ Copied</source>
-            <translation>✔️ Copiado</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copiar</translation>
-        </message>
-        <message>
-            <source>Pause</source>
-            <translation>Pausa</translation>
-        </message>
-        <message>
-            <source>Play</source>
-            <translation>Reproducir</translation>
-        </message>
-    </context>
-    <context>
-        <name>MoreAppsSection</name>
-        <message>
-            <source>More App by This Developer</source>
-            <translation>Más apps de este desarrollador</translation>
-        </message>
-    </context>
-    <context>
-        <name>NoteRow</name>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-    </context>
-    <context>
-        <name>OnboardingView</name>
-        <message>
-            <source>Voice to Text</source>
-            <comment>title</comment>
-            <translation>Voz a texto</translation>
-        </message>
-        <message>
-            <source>Easily transcribe your voice notes with our advanced speech recognition.</source>
-            <comment>subTitle</comment>
-            <translation>Transcribe fácilmente tus notas de voz con nuestro reconocimiento de voz avanzado.</translation>
-        </message>
-        <message>
-            <source>Enable Microphone</source>
-            <comment>buttonText</comment>
-            <translation>Activar el micrófono</translation>
-        </message>
-        <message>
-            <source>Expression Polish</source>
-            <comment>title</comment>
-            <translation>Pulir la expresión</translation>
-        </message>
-        <message>
-            <source>Transform your spoken language into elegant, grammatically correct written content.</source>
-            <comment>subTitle</comment>
-            <translation>Convierte lo que dices en un texto escrito elegante y gramaticalmente correcto.</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <comment>buttonText</comment>
-            <translation>Siguiente</translation>
-        </message>
-        <message>
-            <source>Auto Translate</source>
-            <comment>title</comment>
-            <translation>Traducción automática</translation>
-        </message>
-        <message>
-            <source>Translate your speech into another language and speak it out.</source>
-            <comment>subTitle</comment>
-            <translation>Traduce lo que dices a otro idioma y lo lee en voz alta.</translation>
-        </message>
-        <message>
-            <source>Get Started</source>
-            <comment>buttonText</comment>
-            <translation>Empezar</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordControl</name>
-        <message>
-            <source>3-minute recording limit due to file size</source>
-            <translation>Límite de 3 minutos por grabación debido al tamaño del archivo</translation>
-        </message>
-        <message>
-            <source>Hide</source>
-            <translation>Ocultar</translation>
-        </message>
-    </context>
-    <context>
-        <name>SearchBar</name>
-        <message>
-            <source>Search by voice</source>
-            <translation>Buscar por voz</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>Buscar</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Borrar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>SelectionBar</name>
-        <message>
-            <source>Batch Copy</source>
-            <translation>Copiar en lote</translation>
-        </message>
-        <message>
-            <source>Copy the selected notes (Ctrl+C)</source>
-            <translation>Copiar las notas seleccionadas (Ctrl+C)</translation>
-        </message>
-        <message>
-            <source>Batch Delete</source>
-            <translation>Eliminar en lote</translation>
-        </message>
-        <message>
-            <source>Delete the selected notes (Delete)</source>
-            <translation>Eliminar las notas seleccionadas (Supr)</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsPlaceholder</name>
-        <message>
-            <source>Back</source>
-            <translation>Atrás</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsView</name>
-        <message>
-            <source>Back</source>
-            <translation>Atrás</translation>
-        </message>
-        <message>
-            <source>woodstock_description</source>
-            <translation>Woodstock fue un festival de música celebrado en una granja lechera de Bethel, Nueva York, del 15 al 18 de agosto de 1969. Anunciado como «tres días de paz y música», reunió a más de 400.000 personas, muchas más de las que esperaban los organizadores.
+<context>
+    <name>AdvancedSection</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>* Each recording should be no more than 3 minutes.</source>
+        <translation>* Cada grabación no debe durar más de 3 minutos.</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>We choose to go to the moon because it&apos;s hard.</source>
+        <translation>Elegimos ir a la Luna porque es difícil.</translation>
+    </message>
+    <message>
+        <source>#Challenge</source>
+        <translation>#Desafío</translation>
+    </message>
+    <message>
+        <source>Expression Polish</source>
+        <translation>Pulir la expresión</translation>
+    </message>
+    <message>
+        <source>Me and John was gonna go to the store, but it&apos;s closed now.</source>
+        <translation>Yo y Juan íbamos a ir a la tienda, pero ya está cerrao.</translation>
+    </message>
+    <message>
+        <source>John and I were going to go to the store, but it&apos;s closed now.</source>
+        <translation>Juan y yo íbamos a ir a la tienda, pero ya está cerrada.</translation>
+    </message>
+    <message>
+        <source>Auto Translate</source>
+        <translation>Traducción automática</translation>
+    </message>
+    <message>
+        <source>Target Language</source>
+        <translation>Idioma de destino</translation>
+    </message>
+    <message>
+        <source>Where is the restroom?</source>
+        <translation>Where is the restroom?</translation>
+    </message>
+    <message>
+        <source>¿Dónde está el baño?</source>
+        <translation>¿Dónde está el baño?</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTranslateAnimationView</name>
+    <message>
+        <source>🇬🇧English</source>
+        <translation>🇬🇧Inglés</translation>
+    </message>
+    <message>
+        <source>🇪🇸Spanish</source>
+        <translation>🇪🇸Español</translation>
+    </message>
+    <message>
+        <source>🇯🇵Japanese</source>
+        <translation>🇯🇵Japonés</translation>
+    </message>
+    <message>
+        <source>I&apos;d like a coffee with milk, please.</source>
+        <translation>I&apos;d like a coffee with milk, please.</translation>
+    </message>
+    <message>
+        <source>Me gustaría un café con leche, por favor.</source>
+        <translation>Me gustaría un café con leche, por favor.</translation>
+    </message>
+    <message>
+        <source>ミルク入りのコーヒーをお願いします。</source>
+        <translation>ミルク入りのコーヒーをお願いします。</translation>
+    </message>
+</context>
+<context>
+    <name>ClearAllDialog</name>
+    <message>
+        <source>Clear All Messages?</source>
+        <translation>¿Borrar todos los mensajes?</translation>
+    </message>
+    <message>
+        <source>This will permanently remove all messages. Are you sure you want to continue?</source>
+        <translation>Se eliminarán todos los mensajes de forma permanente. ¿Seguro que quieres continuar?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionPolishAnimationView</name>
+    <message>
+        <source>Me and my friend was gonna go to the movies, but they was all sold out.</source>
+        <translation>Yo y mi amigo íbamos a ir al cine, pero estaban todas agotás.</translation>
+    </message>
+    <message>
+        <source>My friend and I were going to go to the movies, but they were all sold out.</source>
+        <translation>Mi amigo y yo íbamos a ir al cine, pero las entradas estaban agotadas.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSection</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>Review This App</source>
+        <translation>Valorar esta app</translation>
+    </message>
+    <message>
+        <source>We use the Whisper and GPT API to implement all of the above features, so some voice and text information will be visible to the API provider. Aside from this, your records are only stored locally.</source>
+        <translation>Usamos las API de Whisper y GPT para todas las funciones anteriores, por lo que parte de la voz y del texto será visible para el proveedor de la API. Aparte de esto, tus registros solo se guardan en el dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>Reproducir sonido</translation>
+    </message>
+    <message>
+        <source>Archive Sound</source>
+        <translation>Guardar sonido</translation>
+    </message>
+</context>
+<context>
+    <name>InterpretationSection</name>
+    <message>
+        <source>Q&amp;A Mode</source>
+        <translation>Modo preguntas</translation>
+    </message>
+    <message>
+        <source>What was the Woodstock music festival in 1969 all about?</source>
+        <translation>¿De qué se trató el festival de música de Woodstock de 1969?</translation>
+    </message>
+    <message>
+        <source>Simultaneous Interpretation</source>
+        <translation>Interpretación simultánea</translation>
+    </message>
+    <message>
+        <source>Turn on for auto-translation between selected languages and read aloud.</source>
+        <translation>Actívalo para traducir automáticamente entre los idiomas elegidos y leerlo en voz alta.</translation>
+    </message>
+    <message>
+        <source>Target Language</source>
+        <translation>Idioma de destino</translation>
+    </message>
+    <message>
+        <source>Where is the restroom?</source>
+        <translation>Where is the restroom?</translation>
+    </message>
+    <message>
+        <source>¿Dónde está el baño?</source>
+        <translation>¿Dónde está el baño?</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionPlaceholder</name>
+    <message>
+        <source>Welcome to Talvio</source>
+        <translation>Bienvenido a Talvio</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chino</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruso</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesio</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tailandés</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>Malayo</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Neerlandés</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polaco</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danés</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finés</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+</context>
+<context>
+    <name>LegalLinksRow</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Condiciones de uso</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Talvio</source>
+        <translation>Talvio</translation>
+    </message>
+</context>
+<context>
+    <name>MemosView</name>
+    <message>
+        <source>Search (Ctrl+F)</source>
+        <translation>Buscar (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Delete the selected notes?</source>
+        <translation>¿Eliminar las notas seleccionadas?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBubbleView</name>
+    <message>
+        <source>✔️ Copied</source>
+        <translation>✔️ Copiado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+</context>
+<context>
+    <name>MoreAppsSection</name>
+    <message>
+        <source>More App by This Developer</source>
+        <translation>Más apps de este desarrollador</translation>
+    </message>
+</context>
+<context>
+    <name>NoteRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingView</name>
+    <message>
+        <source>Voice to Text</source>
+        <comment>title</comment>
+        <translation>Voz a texto</translation>
+    </message>
+    <message>
+        <source>Easily transcribe your voice notes with our advanced speech recognition.</source>
+        <comment>subTitle</comment>
+        <translation>Transcribe fácilmente tus notas de voz con nuestro reconocimiento de voz avanzado.</translation>
+    </message>
+    <message>
+        <source>Enable Microphone</source>
+        <comment>buttonText</comment>
+        <translation>Activar el micrófono</translation>
+    </message>
+    <message>
+        <source>Expression Polish</source>
+        <comment>title</comment>
+        <translation>Pulir la expresión</translation>
+    </message>
+    <message>
+        <source>Transform your spoken language into elegant, grammatically correct written content.</source>
+        <comment>subTitle</comment>
+        <translation>Convierte lo que dices en un texto escrito elegante y gramaticalmente correcto.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <comment>buttonText</comment>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Auto Translate</source>
+        <comment>title</comment>
+        <translation>Traducción automática</translation>
+    </message>
+    <message>
+        <source>Translate your speech into another language and speak it out.</source>
+        <comment>subTitle</comment>
+        <translation>Traduce lo que dices a otro idioma y lo lee en voz alta.</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <comment>buttonText</comment>
+        <translation>Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>RecordControl</name>
+    <message>
+        <source>3-minute recording limit due to file size</source>
+        <translation>Límite de 3 minutos por grabación debido al tamaño del archivo</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>Search by voice</source>
+        <translation>Buscar por voz</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionBar</name>
+    <message>
+        <source>Batch Copy</source>
+        <translation>Copiar en lote</translation>
+    </message>
+    <message>
+        <source>Copy the selected notes (Ctrl+C)</source>
+        <translation>Copiar las notas seleccionadas (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Batch Delete</source>
+        <translation>Eliminar en lote</translation>
+    </message>
+    <message>
+        <source>Delete the selected notes (Delete)</source>
+        <translation>Eliminar las notas seleccionadas (Supr)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPlaceholder</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>woodstock_description</source>
+        <translation>Woodstock fue un festival de música celebrado en una granja lechera de Bethel, Nueva York, del 15 al 18 de agosto de 1969. Anunciado como «tres días de paz y música», reunió a más de 400.000 personas, muchas más de las que esperaban los organizadores.
 Jimi Hendrix, Janis Joplin, The Who, Santana y muchos otros tocaron bajo la lluvia, entre el barro y con escasez de comida, y aun así el público se mantuvo en paz.
 Se convirtió en un símbolo de la contracultura de los años sesenta: las esperanzas de paz, comunidad y libertad de una generación y su rechazo a la guerra de Vietnam.</translation>
-        </message>
-        <message>
-            <source>en2es</source>
-            <comment>sound name</comment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>en2esman</source>
-            <comment>sound name</comment>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TagFilterBar</name>
-        <message>
-            <source>Show all notes</source>
-            <translation>Mostrar todas las notas</translation>
-        </message>
-    </context>
-    <context>
-        <name>VoiceToTextAnimationView</name>
-        <message>
-            <source>I need to pick up groceries and drop off the dry cleaning before dinner tonight.</source>
-            <translation>Tengo que comprar comida y dejar la ropa en la tintorería antes de cenar esta noche.</translation>
-        </message>
-    </context>
-    <context>
-        <name>VoiceToggle</name>
-        <message>
-            <source>Female Voice</source>
-            <translation>Voz femenina</translation>
-        </message>
-        <message>
-            <source>Male Voice</source>
-            <translation>Voz masculina</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>en2es</source>
+        <comment>sound name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en2esman</source>
+        <comment>sound name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagFilterBar</name>
+    <message>
+        <source>Show all notes</source>
+        <translation>Mostrar todas las notas</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextAnimationView</name>
+    <message>
+        <source>I need to pick up groceries and drop off the dry cleaning before dinner tonight.</source>
+        <translation>Tengo que comprar comida y dejar la ropa en la tintorería antes de cenar esta noche.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToggle</name>
+    <message>
+        <source>Female Voice</source>
+        <translation>Voz femenina</translation>
+    </message>
+    <message>
+        <source>Male Voice</source>
+        <translation>Voz masculina</translation>
+    </message>
+</context>
 </TS>

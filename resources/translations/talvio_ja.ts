@@ -1,517 +1,517 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
-    <context>
-        <name>AdvancedSection</name>
-        <message>
-            <source>Advanced</source>
-            <translation>詳細</translation>
-        </message>
-        <message>
-            <source>* Each recording should be no more than 3 minutes.</source>
-            <translation>* 1回の録音は3分以内にしてください。</translation>
-        </message>
-        <message>
-            <source>Hashtag</source>
-            <translation>ハッシュタグ</translation>
-        </message>
-        <message>
-            <source>We choose to go to the moon because it's hard.</source>
-            <translation>我々が月へ行くことを選ぶのは、それが困難だからだ。</translation>
-        </message>
-        <message>
-            <source>#Challenge</source>
-            <translation>#挑戦</translation>
-        </message>
-        <message>
-            <source>Expression Polish</source>
-            <translation>表現の推敲</translation>
-        </message>
-        <message>
-            <source>Me and John was gonna go to the store, but it's closed now.</source>
-            <translation>僕とジョンは店に行くつもりだったけど、もう閉まってるっぽい。</translation>
-        </message>
-        <message>
-            <source>John and I were going to go to the store, but it's closed now.</source>
-            <translation>ジョンと私は店に行く予定でしたが、すでに閉店しています。</translation>
-        </message>
-        <message>
-            <source>Auto Translate</source>
-            <translation>自動翻訳</translation>
-        </message>
-        <message>
-            <source>Target Language</source>
-            <translation>翻訳先の言語</translation>
-        </message>
-        <message>
-            <source>Where is the restroom?</source>
-            <translation>トイレはどこですか？</translation>
-        </message>
-        <message>
-            <source>¿Dónde está el baño?</source>
-            <translation>¿Dónde está el baño?</translation>
-        </message>
-    </context>
-    <context>
-        <name>AutoTranslateAnimationView</name>
-        <message>
-            <source>🇬🇧English</source>
-            <translation>🇬🇧英語</translation>
-        </message>
-        <message>
-            <source>🇪🇸Spanish</source>
-            <translation>🇪🇸スペイン語</translation>
-        </message>
-        <message>
-            <source>🇯🇵Japanese</source>
-            <translation>🇯🇵日本語</translation>
-        </message>
-        <message>
-            <source>I'd like a coffee with milk, please.</source>
-            <translation>I'd like a coffee with milk, please.</translation>
-        </message>
-        <message>
-            <source>Me gustaría un café con leche, por favor.</source>
-            <translation>Me gustaría un café con leche, por favor.</translation>
-        </message>
-        <message>
-            <source>ミルク入りのコーヒーをお願いします。</source>
-            <translation>ミルク入りのコーヒーをお願いします。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ClearAllDialog</name>
-        <message>
-            <source>Clear All Messages?</source>
-            <translation>すべてのメッセージを消去しますか？</translation>
-        </message>
-        <message>
-            <source>This will permanently remove all messages. Are you sure you want to continue?</source>
-            <translation>すべてのメッセージが完全に削除されます。続けてもよろしいですか？</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Clear All</source>
-            <translation>すべて消去</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExpressionPolishAnimationView</name>
-        <message>
-            <source>Me and my friend was gonna go to the movies, but they was all sold out.</source>
-            <translation>僕と友達は映画に行くつもりだったけど、全部売り切れてたっぽい。</translation>
-        </message>
-        <message>
-            <source>My friend and I were going to go to the movies, but they were all sold out.</source>
-            <translation>友人と私は映画を観に行く予定でしたが、チケットはすべて売り切れていました。</translation>
-        </message>
-    </context>
-    <context>
-        <name>FeedbackSection</name>
-        <message>
-            <source>Feedback</source>
-            <translation>フィードバック</translation>
-        </message>
-        <message>
-            <source>Twitter</source>
-            <translation>Twitter</translation>
-        </message>
-        <message>
-            <source>Discord</source>
-            <translation>Discord</translation>
-        </message>
-        <message>
-            <source>Review This App</source>
-            <translation>このアプリを評価</translation>
-        </message>
-        <message>
-            <source>We use the Whisper and GPT API to implement all of the above features, so some voice and text information will be visible to the API provider. Aside from this, your records are only stored locally.</source>
-            <translation>上記の機能はすべて Whisper と GPT の API を使って実現しているため、音声とテキストの一部は API の提供者から見えます。それ以外の記録は端末内にのみ保存されます。</translation>
-        </message>
-    </context>
-    <context>
-        <name>GeneralSection</name>
-        <message>
-            <source>General</source>
-            <translation>一般</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>言語</translation>
-        </message>
-        <message>
-            <source>Clear All</source>
-            <translation>すべて消去</translation>
-        </message>
-        <message>
-            <source>Play Sound</source>
-            <translation>音声を再生</translation>
-        </message>
-        <message>
-            <source>Archive Sound</source>
-            <translation>音声を保存</translation>
-        </message>
-    </context>
-    <context>
-        <name>InterpretationSection</name>
-        <message>
-            <source>Q&amp;A Mode</source>
-            <translation>Q&amp;A モード</translation>
-        </message>
-        <message>
-            <source>What was the Woodstock music festival in 1969 all about?</source>
-            <translation>1969年のウッドストック・フェスティバルとはどんなものだったの？</translation>
-        </message>
-        <message>
-            <source>Simultaneous Interpretation</source>
-            <translation>同時通訳</translation>
-        </message>
-        <message>
-            <source>Turn on for auto-translation between selected languages and read aloud.</source>
-            <translation>オンにすると、選んだ2つの言語の間で自動的に翻訳して読み上げます。</translation>
-        </message>
-        <message>
-            <source>Target Language</source>
-            <translation>翻訳先の言語</translation>
-        </message>
-        <message>
-            <source>Where is the restroom?</source>
-            <translation>トイレはどこですか？</translation>
-        </message>
-        <message>
-            <source>¿Dónde está el baño?</source>
-            <translation>¿Dónde está el baño?</translation>
-        </message>
-    </context>
-    <context>
-        <name>IntroductionPlaceholder</name>
-        <message>
-            <source>Welcome to Talvio</source>
-            <translation>Talvio へようこそ</translation>
-        </message>
-        <message>
-            <source>Get Started</source>
-            <translation>はじめる</translation>
-        </message>
-    </context>
-    <context>
-        <name>Language</name>
-        <message>
-            <source>English</source>
-            <translation>英語</translation>
-        </message>
-        <message>
-            <source>Chinese</source>
-            <translation>中国語</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>スペイン語</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>フランス語</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>イタリア語</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>ドイツ語</translation>
-        </message>
-        <message>
-            <source>Japanese</source>
-            <translation>日本語</translation>
-        </message>
-        <message>
-            <source>Korean</source>
-            <translation>韓国語</translation>
-        </message>
-        <message>
-            <source>Arabic</source>
-            <translation>アラビア語</translation>
-        </message>
-        <message>
-            <source>Portuguese</source>
-            <translation>ポルトガル語</translation>
-        </message>
-        <message>
-            <source>Hindi</source>
-            <translation>ヒンディー語</translation>
-        </message>
-        <message>
-            <source>Russian</source>
-            <translation>ロシア語</translation>
-        </message>
-        <message>
-            <source>Indonesian</source>
-            <translation>インドネシア語</translation>
-        </message>
-        <message>
-            <source>Turkish</source>
-            <translation>トルコ語</translation>
-        </message>
-        <message>
-            <source>Thai</source>
-            <translation>タイ語</translation>
-        </message>
-        <message>
-            <source>Malay</source>
-            <translation>マレー語</translation>
-        </message>
-        <message>
-            <source>Dutch</source>
-            <translation>オランダ語</translation>
-        </message>
-        <message>
-            <source>Swedish</source>
-            <translation>スウェーデン語</translation>
-        </message>
-        <message>
-            <source>Polish</source>
-            <translation>ポーランド語</translation>
-        </message>
-        <message>
-            <source>Danish</source>
-            <translation>デンマーク語</translation>
-        </message>
-        <message>
-            <source>Finnish</source>
-            <translation>フィンランド語</translation>
-        </message>
-        <message>
-            <source>Vietnamese</source>
-            <translation>ベトナム語</translation>
-        </message>
-    </context>
-    <context>
-        <name>LegalLinksRow</name>
-        <message>
-            <source>Privacy Policy</source>
-            <translation>プライバシーポリシー</translation>
-        </message>
-        <message>
-            <source>Terms of Use</source>
-            <translation>利用規約</translation>
-        </message>
-        <message>
-            <source>Credits</source>
-            <translation>クレジット</translation>
-        </message>
-    </context>
-    <context>
-        <name>Main</name>
-        <message>
-            <source>Talvio</source>
-            <translation>Talvio</translation>
-        </message>
-    </context>
-    <context>
-        <name>MemosView</name>
-        <message>
-            <source>Search (Ctrl+F)</source>
-            <translation>検索 (Ctrl+F)</translation>
-        </message>
-        <message>
-            <source>Config</source>
-            <translation>設定</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>設定</translation>
-        </message>
-        <message>
-            <source>Delete the selected notes?</source>
-            <translation>選択したメモを削除しますか？</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessageBubbleView</name>
-        <message>
-            <source>✔️ Copied</source>
-            <translation>✔️ コピーしました</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>コピー</translation>
-        </message>
-        <message>
-            <source>Pause</source>
-            <translation>一時停止</translation>
-        </message>
-        <message>
-            <source>Play</source>
-            <translation>再生</translation>
-        </message>
-    </context>
-    <context>
-        <name>MoreAppsSection</name>
-        <message>
-            <source>More App by This Developer</source>
-            <translation>この開発者の他のアプリ</translation>
-        </message>
-    </context>
-    <context>
-        <name>NoteRow</name>
-        <message>
-            <source>Delete</source>
-            <translation>削除</translation>
-        </message>
-    </context>
-    <context>
-        <name>OnboardingView</name>
-        <message>
-            <source>Voice to Text</source>
-            <comment>title</comment>
-            <translation>音声をテキストに</translation>
-        </message>
-        <message>
-            <source>Easily transcribe your voice notes with our advanced speech recognition.</source>
-            <comment>subTitle</comment>
-            <translation>高度な音声認識で、ボイスメモを簡単に文字に起こせます。</translation>
-        </message>
-        <message>
-            <source>Enable Microphone</source>
-            <comment>buttonText</comment>
-            <translation>マイクを有効にする</translation>
-        </message>
-        <message>
-            <source>Expression Polish</source>
-            <comment>title</comment>
-            <translation>表現の推敲</translation>
-        </message>
-        <message>
-            <source>Transform your spoken language into elegant, grammatically correct written content.</source>
-            <comment>subTitle</comment>
-            <translation>話し言葉を、文法的に正しく洗練された文章に変えます。</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <comment>buttonText</comment>
-            <translation>次へ</translation>
-        </message>
-        <message>
-            <source>Auto Translate</source>
-            <comment>title</comment>
-            <translation>自動翻訳</translation>
-        </message>
-        <message>
-            <source>Translate your speech into another language and speak it out.</source>
-            <comment>subTitle</comment>
-            <translation>話した内容を別の言語に翻訳して読み上げます。</translation>
-        </message>
-        <message>
-            <source>Get Started</source>
-            <comment>buttonText</comment>
-            <translation>はじめる</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordControl</name>
-        <message>
-            <source>3-minute recording limit due to file size</source>
-            <translation>ファイルサイズのため、録音は3分までです</translation>
-        </message>
-        <message>
-            <source>Hide</source>
-            <translation>隠す</translation>
-        </message>
-    </context>
-    <context>
-        <name>SearchBar</name>
-        <message>
-            <source>Search by voice</source>
-            <translation>音声で検索</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>検索</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>クリア</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-    </context>
-    <context>
-        <name>SelectionBar</name>
-        <message>
-            <source>Batch Copy</source>
-            <translation>まとめてコピー</translation>
-        </message>
-        <message>
-            <source>Copy the selected notes (Ctrl+C)</source>
-            <translation>選択したメモをコピー (Ctrl+C)</translation>
-        </message>
-        <message>
-            <source>Batch Delete</source>
-            <translation>まとめて削除</translation>
-        </message>
-        <message>
-            <source>Delete the selected notes (Delete)</source>
-            <translation>選択したメモを削除 (Delete)</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsPlaceholder</name>
-        <message>
-            <source>Back</source>
-            <translation>戻る</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsView</name>
-        <message>
-            <source>Back</source>
-            <translation>戻る</translation>
-        </message>
-        <message>
-            <source>woodstock_description</source>
-            <translation>ウッドストック・フェスティバルは、1969年8月15日から18日まで、ニューヨーク州ベセルの酪農場で開かれた音楽祭です。「3日間の平和と音楽」をうたい、主催者の予想をはるかに超える40万人以上が集まりました。
+<context>
+    <name>AdvancedSection</name>
+    <message>
+        <source>Advanced</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>* Each recording should be no more than 3 minutes.</source>
+        <translation>* 1回の録音は3分以内にしてください。</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>ハッシュタグ</translation>
+    </message>
+    <message>
+        <source>We choose to go to the moon because it&apos;s hard.</source>
+        <translation>我々が月へ行くことを選ぶのは、それが困難だからだ。</translation>
+    </message>
+    <message>
+        <source>#Challenge</source>
+        <translation>#挑戦</translation>
+    </message>
+    <message>
+        <source>Expression Polish</source>
+        <translation>表現の推敲</translation>
+    </message>
+    <message>
+        <source>Me and John was gonna go to the store, but it&apos;s closed now.</source>
+        <translation>僕とジョンは店に行くつもりだったけど、もう閉まってるっぽい。</translation>
+    </message>
+    <message>
+        <source>John and I were going to go to the store, but it&apos;s closed now.</source>
+        <translation>ジョンと私は店に行く予定でしたが、すでに閉店しています。</translation>
+    </message>
+    <message>
+        <source>Auto Translate</source>
+        <translation>自動翻訳</translation>
+    </message>
+    <message>
+        <source>Target Language</source>
+        <translation>翻訳先の言語</translation>
+    </message>
+    <message>
+        <source>Where is the restroom?</source>
+        <translation>トイレはどこですか？</translation>
+    </message>
+    <message>
+        <source>¿Dónde está el baño?</source>
+        <translation>¿Dónde está el baño?</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTranslateAnimationView</name>
+    <message>
+        <source>🇬🇧English</source>
+        <translation>🇬🇧英語</translation>
+    </message>
+    <message>
+        <source>🇪🇸Spanish</source>
+        <translation>🇪🇸スペイン語</translation>
+    </message>
+    <message>
+        <source>🇯🇵Japanese</source>
+        <translation>🇯🇵日本語</translation>
+    </message>
+    <message>
+        <source>I&apos;d like a coffee with milk, please.</source>
+        <translation>I&apos;d like a coffee with milk, please.</translation>
+    </message>
+    <message>
+        <source>Me gustaría un café con leche, por favor.</source>
+        <translation>Me gustaría un café con leche, por favor.</translation>
+    </message>
+    <message>
+        <source>ミルク入りのコーヒーをお願いします。</source>
+        <translation>ミルク入りのコーヒーをお願いします。</translation>
+    </message>
+</context>
+<context>
+    <name>ClearAllDialog</name>
+    <message>
+        <source>Clear All Messages?</source>
+        <translation>すべてのメッセージを消去しますか？</translation>
+    </message>
+    <message>
+        <source>This will permanently remove all messages. Are you sure you want to continue?</source>
+        <translation>すべてのメッセージが完全に削除されます。続けてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべて消去</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionPolishAnimationView</name>
+    <message>
+        <source>Me and my friend was gonna go to the movies, but they was all sold out.</source>
+        <translation>僕と友達は映画に行くつもりだったけど、全部売り切れてたっぽい。</translation>
+    </message>
+    <message>
+        <source>My friend and I were going to go to the movies, but they were all sold out.</source>
+        <translation>友人と私は映画を観に行く予定でしたが、チケットはすべて売り切れていました。</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSection</name>
+    <message>
+        <source>Feedback</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>Review This App</source>
+        <translation>このアプリを評価</translation>
+    </message>
+    <message>
+        <source>We use the Whisper and GPT API to implement all of the above features, so some voice and text information will be visible to the API provider. Aside from this, your records are only stored locally.</source>
+        <translation>上記の機能はすべて Whisper と GPT の API を使って実現しているため、音声とテキストの一部は API の提供者から見えます。それ以外の記録は端末内にのみ保存されます。</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべて消去</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>音声を再生</translation>
+    </message>
+    <message>
+        <source>Archive Sound</source>
+        <translation>音声を保存</translation>
+    </message>
+</context>
+<context>
+    <name>InterpretationSection</name>
+    <message>
+        <source>Q&amp;A Mode</source>
+        <translation>Q&amp;A モード</translation>
+    </message>
+    <message>
+        <source>What was the Woodstock music festival in 1969 all about?</source>
+        <translation>1969年のウッドストック・フェスティバルとはどんなものだったの？</translation>
+    </message>
+    <message>
+        <source>Simultaneous Interpretation</source>
+        <translation>同時通訳</translation>
+    </message>
+    <message>
+        <source>Turn on for auto-translation between selected languages and read aloud.</source>
+        <translation>オンにすると、選んだ2つの言語の間で自動的に翻訳して読み上げます。</translation>
+    </message>
+    <message>
+        <source>Target Language</source>
+        <translation>翻訳先の言語</translation>
+    </message>
+    <message>
+        <source>Where is the restroom?</source>
+        <translation>トイレはどこですか？</translation>
+    </message>
+    <message>
+        <source>¿Dónde está el baño?</source>
+        <translation>¿Dónde está el baño?</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionPlaceholder</name>
+    <message>
+        <source>Welcome to Talvio</source>
+        <translation>Talvio へようこそ</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>はじめる</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中国語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>アラビア語</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>ポルトガル語</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>ヒンディー語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>ロシア語</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>インドネシア語</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>トルコ語</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>タイ語</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>マレー語</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>オランダ語</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>スウェーデン語</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>ポーランド語</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>デンマーク語</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>フィンランド語</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>ベトナム語</translation>
+    </message>
+</context>
+<context>
+    <name>LegalLinksRow</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>クレジット</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Talvio</source>
+        <translation>Talvio</translation>
+    </message>
+</context>
+<context>
+    <name>MemosView</name>
+    <message>
+        <source>Search (Ctrl+F)</source>
+        <translation>検索 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Delete the selected notes?</source>
+        <translation>選択したメモを削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBubbleView</name>
+    <message>
+        <source>✔️ Copied</source>
+        <translation>✔️ コピーしました</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+</context>
+<context>
+    <name>MoreAppsSection</name>
+    <message>
+        <source>More App by This Developer</source>
+        <translation>この開発者の他のアプリ</translation>
+    </message>
+</context>
+<context>
+    <name>NoteRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingView</name>
+    <message>
+        <source>Voice to Text</source>
+        <comment>title</comment>
+        <translation>音声をテキストに</translation>
+    </message>
+    <message>
+        <source>Easily transcribe your voice notes with our advanced speech recognition.</source>
+        <comment>subTitle</comment>
+        <translation>高度な音声認識で、ボイスメモを簡単に文字に起こせます。</translation>
+    </message>
+    <message>
+        <source>Enable Microphone</source>
+        <comment>buttonText</comment>
+        <translation>マイクを有効にする</translation>
+    </message>
+    <message>
+        <source>Expression Polish</source>
+        <comment>title</comment>
+        <translation>表現の推敲</translation>
+    </message>
+    <message>
+        <source>Transform your spoken language into elegant, grammatically correct written content.</source>
+        <comment>subTitle</comment>
+        <translation>話し言葉を、文法的に正しく洗練された文章に変えます。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <comment>buttonText</comment>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Auto Translate</source>
+        <comment>title</comment>
+        <translation>自動翻訳</translation>
+    </message>
+    <message>
+        <source>Translate your speech into another language and speak it out.</source>
+        <comment>subTitle</comment>
+        <translation>話した内容を別の言語に翻訳して読み上げます。</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <comment>buttonText</comment>
+        <translation>はじめる</translation>
+    </message>
+</context>
+<context>
+    <name>RecordControl</name>
+    <message>
+        <source>3-minute recording limit due to file size</source>
+        <translation>ファイルサイズのため、録音は3分までです</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>Search by voice</source>
+        <translation>音声で検索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionBar</name>
+    <message>
+        <source>Batch Copy</source>
+        <translation>まとめてコピー</translation>
+    </message>
+    <message>
+        <source>Copy the selected notes (Ctrl+C)</source>
+        <translation>選択したメモをコピー (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Batch Delete</source>
+        <translation>まとめて削除</translation>
+    </message>
+    <message>
+        <source>Delete the selected notes (Delete)</source>
+        <translation>選択したメモを削除 (Delete)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPlaceholder</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>woodstock_description</source>
+        <translation>ウッドストック・フェスティバルは、1969年8月15日から18日まで、ニューヨーク州ベセルの酪農場で開かれた音楽祭です。「3日間の平和と音楽」をうたい、主催者の予想をはるかに超える40万人以上が集まりました。
 ジミ・ヘンドリックス、ジャニス・ジョプリン、ザ・フー、サンタナなど多くのアーティストが雨やぬかるみ、食料不足の中で演奏しましたが、観客はおおむね平和を保ちました。
 この音楽祭は1960年代のカウンターカルチャーの象徴となりました。平和と共同体と自由を願い、ベトナム戦争に反対した世代の思いを表しています。</translation>
-        </message>
-        <message>
-            <source>en2es</source>
-            <comment>sound name</comment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>en2esman</source>
-            <comment>sound name</comment>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TagFilterBar</name>
-        <message>
-            <source>Show all notes</source>
-            <translation>すべてのメモを表示</translation>
-        </message>
-    </context>
-    <context>
-        <name>VoiceToTextAnimationView</name>
-        <message>
-            <source>I need to pick up groceries and drop off the dry cleaning before dinner tonight.</source>
-            <translation>今夜の夕食前に、食料品を買って、クリーニングを出しに行かなきゃ。</translation>
-        </message>
-    </context>
-    <context>
-        <name>VoiceToggle</name>
-        <message>
-            <source>Female Voice</source>
-            <translation>女性の声</translation>
-        </message>
-        <message>
-            <source>Male Voice</source>
-            <translation>男性の声</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>en2es</source>
+        <comment>sound name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en2esman</source>
+        <comment>sound name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagFilterBar</name>
+    <message>
+        <source>Show all notes</source>
+        <translation>すべてのメモを表示</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextAnimationView</name>
+    <message>
+        <source>I need to pick up groceries and drop off the dry cleaning before dinner tonight.</source>
+        <translation>今夜の夕食前に、食料品を買って、クリーニングを出しに行かなきゃ。</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToggle</name>
+    <message>
+        <source>Female Voice</source>
+        <translation>女性の声</translation>
+    </message>
+    <message>
+        <source>Male Voice</source>
+        <translation>男性の声</translation>
+    </message>
+</context>
 </TS>

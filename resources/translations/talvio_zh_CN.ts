@@ -1,517 +1,517 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
-    <context>
-        <name>AdvancedSection</name>
-        <message>
-            <source>Advanced</source>
-            <translation>高级</translation>
-        </message>
-        <message>
-            <source>* Each recording should be no more than 3 minutes.</source>
-            <translation>* 每段录音请勿超过 3 分钟。</translation>
-        </message>
-        <message>
-            <source>Hashtag</source>
-            <translation>话题标签</translation>
-        </message>
-        <message>
-            <source>We choose to go to the moon because it's hard.</source>
-            <translation>我们选择登月，正因为它艰难。</translation>
-        </message>
-        <message>
-            <source>#Challenge</source>
-            <translation>#挑战</translation>
-        </message>
-        <message>
-            <source>Expression Polish</source>
-            <translation>表达润色</translation>
-        </message>
-        <message>
-            <source>Me and John was gonna go to the store, but it's closed now.</source>
-            <translation>我和约翰本来要去商店的，但是它现在关门了吧好像。</translation>
-        </message>
-        <message>
-            <source>John and I were going to go to the store, but it's closed now.</source>
-            <translation>约翰和我原本打算去商店，但它现在已经关门了。</translation>
-        </message>
-        <message>
-            <source>Auto Translate</source>
-            <translation>自动翻译</translation>
-        </message>
-        <message>
-            <source>Target Language</source>
-            <translation>目标语言</translation>
-        </message>
-        <message>
-            <source>Where is the restroom?</source>
-            <translation>洗手间在哪里？</translation>
-        </message>
-        <message>
-            <source>¿Dónde está el baño?</source>
-            <translation>¿Dónde está el baño?</translation>
-        </message>
-    </context>
-    <context>
-        <name>AutoTranslateAnimationView</name>
-        <message>
-            <source>🇬🇧English</source>
-            <translation>🇬🇧英语</translation>
-        </message>
-        <message>
-            <source>🇪🇸Spanish</source>
-            <translation>🇪🇸西班牙语</translation>
-        </message>
-        <message>
-            <source>🇯🇵Japanese</source>
-            <translation>🇯🇵日语</translation>
-        </message>
-        <message>
-            <source>I'd like a coffee with milk, please.</source>
-            <translation>I'd like a coffee with milk, please.</translation>
-        </message>
-        <message>
-            <source>Me gustaría un café con leche, por favor.</source>
-            <translation>Me gustaría un café con leche, por favor.</translation>
-        </message>
-        <message>
-            <source>ミルク入りのコーヒーをお願いします。</source>
-            <translation>ミルク入りのコーヒーをお願いします。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ClearAllDialog</name>
-        <message>
-            <source>Clear All Messages?</source>
-            <translation>清除所有消息？</translation>
-        </message>
-        <message>
-            <source>This will permanently remove all messages. Are you sure you want to continue?</source>
-            <translation>这将永久删除所有消息。确定要继续吗？</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>Clear All</source>
-            <translation>全部清除</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExpressionPolishAnimationView</name>
-        <message>
-            <source>Me and my friend was gonna go to the movies, but they was all sold out.</source>
-            <translation>我和朋友本来要去看电影来着，但是票都卖光了吧好像。</translation>
-        </message>
-        <message>
-            <source>My friend and I were going to go to the movies, but they were all sold out.</source>
-            <translation>我和朋友原本打算去看电影，但票已经全部售罄。</translation>
-        </message>
-    </context>
-    <context>
-        <name>FeedbackSection</name>
-        <message>
-            <source>Feedback</source>
-            <translation>反馈</translation>
-        </message>
-        <message>
-            <source>Twitter</source>
-            <translation>Twitter</translation>
-        </message>
-        <message>
-            <source>Discord</source>
-            <translation>Discord</translation>
-        </message>
-        <message>
-            <source>Review This App</source>
-            <translation>评价此应用</translation>
-        </message>
-        <message>
-            <source>We use the Whisper and GPT API to implement all of the above features, so some voice and text information will be visible to the API provider. Aside from this, your records are only stored locally.</source>
-            <translation>以上所有功能均通过 Whisper 和 GPT API 实现，因此部分语音和文字信息会被 API 提供方看到。除此之外，你的记录只保存在本机。</translation>
-        </message>
-    </context>
-    <context>
-        <name>GeneralSection</name>
-        <message>
-            <source>General</source>
-            <translation>通用</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>语言</translation>
-        </message>
-        <message>
-            <source>Clear All</source>
-            <translation>全部清除</translation>
-        </message>
-        <message>
-            <source>Play Sound</source>
-            <translation>播放声音</translation>
-        </message>
-        <message>
-            <source>Archive Sound</source>
-            <translation>保存声音</translation>
-        </message>
-    </context>
-    <context>
-        <name>InterpretationSection</name>
-        <message>
-            <source>Q&amp;A Mode</source>
-            <translation>问答模式</translation>
-        </message>
-        <message>
-            <source>What was the Woodstock music festival in 1969 all about?</source>
-            <translation>1969 年的伍德斯托克音乐节是怎么回事？</translation>
-        </message>
-        <message>
-            <source>Simultaneous Interpretation</source>
-            <translation>同声传译</translation>
-        </message>
-        <message>
-            <source>Turn on for auto-translation between selected languages and read aloud.</source>
-            <translation>开启后，在所选的两种语言之间自动互译并朗读出来。</translation>
-        </message>
-        <message>
-            <source>Target Language</source>
-            <translation>目标语言</translation>
-        </message>
-        <message>
-            <source>Where is the restroom?</source>
-            <translation>洗手间在哪里？</translation>
-        </message>
-        <message>
-            <source>¿Dónde está el baño?</source>
-            <translation>¿Dónde está el baño?</translation>
-        </message>
-    </context>
-    <context>
-        <name>IntroductionPlaceholder</name>
-        <message>
-            <source>Welcome to Talvio</source>
-            <translation>欢迎使用 Talvio</translation>
-        </message>
-        <message>
-            <source>Get Started</source>
-            <translation>开始使用</translation>
-        </message>
-    </context>
-    <context>
-        <name>Language</name>
-        <message>
-            <source>English</source>
-            <translation>英语</translation>
-        </message>
-        <message>
-            <source>Chinese</source>
-            <translation>中文</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>西班牙语</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>法语</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>意大利语</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>德语</translation>
-        </message>
-        <message>
-            <source>Japanese</source>
-            <translation>日语</translation>
-        </message>
-        <message>
-            <source>Korean</source>
-            <translation>韩语</translation>
-        </message>
-        <message>
-            <source>Arabic</source>
-            <translation>阿拉伯语</translation>
-        </message>
-        <message>
-            <source>Portuguese</source>
-            <translation>葡萄牙语</translation>
-        </message>
-        <message>
-            <source>Hindi</source>
-            <translation>印地语</translation>
-        </message>
-        <message>
-            <source>Russian</source>
-            <translation>俄语</translation>
-        </message>
-        <message>
-            <source>Indonesian</source>
-            <translation>印尼语</translation>
-        </message>
-        <message>
-            <source>Turkish</source>
-            <translation>土耳其语</translation>
-        </message>
-        <message>
-            <source>Thai</source>
-            <translation>泰语</translation>
-        </message>
-        <message>
-            <source>Malay</source>
-            <translation>马来语</translation>
-        </message>
-        <message>
-            <source>Dutch</source>
-            <translation>荷兰语</translation>
-        </message>
-        <message>
-            <source>Swedish</source>
-            <translation>瑞典语</translation>
-        </message>
-        <message>
-            <source>Polish</source>
-            <translation>波兰语</translation>
-        </message>
-        <message>
-            <source>Danish</source>
-            <translation>丹麦语</translation>
-        </message>
-        <message>
-            <source>Finnish</source>
-            <translation>芬兰语</translation>
-        </message>
-        <message>
-            <source>Vietnamese</source>
-            <translation>越南语</translation>
-        </message>
-    </context>
-    <context>
-        <name>LegalLinksRow</name>
-        <message>
-            <source>Privacy Policy</source>
-            <translation>隐私政策</translation>
-        </message>
-        <message>
-            <source>Terms of Use</source>
-            <translation>使用条款</translation>
-        </message>
-        <message>
-            <source>Credits</source>
-            <translation>致谢</translation>
-        </message>
-    </context>
-    <context>
-        <name>Main</name>
-        <message>
-            <source>Talvio</source>
-            <translation>Talvio</translation>
-        </message>
-    </context>
-    <context>
-        <name>MemosView</name>
-        <message>
-            <source>Search (Ctrl+F)</source>
-            <translation>搜索 (Ctrl+F)</translation>
-        </message>
-        <message>
-            <source>Config</source>
-            <translation>设置</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>设置</translation>
-        </message>
-        <message>
-            <source>Delete the selected notes?</source>
-            <translation>删除所选笔记？</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessageBubbleView</name>
-        <message>
-            <source>✔️ Copied</source>
-            <translation>✔️ 已复制</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>复制</translation>
-        </message>
-        <message>
-            <source>Pause</source>
-            <translation>暂停</translation>
-        </message>
-        <message>
-            <source>Play</source>
-            <translation>播放</translation>
-        </message>
-    </context>
-    <context>
-        <name>MoreAppsSection</name>
-        <message>
-            <source>More App by This Developer</source>
-            <translation>该开发者的更多应用</translation>
-        </message>
-    </context>
-    <context>
-        <name>NoteRow</name>
-        <message>
-            <source>Delete</source>
-            <translation>删除</translation>
-        </message>
-    </context>
-    <context>
-        <name>OnboardingView</name>
-        <message>
-            <source>Voice to Text</source>
-            <comment>title</comment>
-            <translation>语音转文字</translation>
-        </message>
-        <message>
-            <source>Easily transcribe your voice notes with our advanced speech recognition.</source>
-            <comment>subTitle</comment>
-            <translation>借助先进的语音识别，轻松把语音笔记转成文字。</translation>
-        </message>
-        <message>
-            <source>Enable Microphone</source>
-            <comment>buttonText</comment>
-            <translation>启用麦克风</translation>
-        </message>
-        <message>
-            <source>Expression Polish</source>
-            <comment>title</comment>
-            <translation>表达润色</translation>
-        </message>
-        <message>
-            <source>Transform your spoken language into elegant, grammatically correct written content.</source>
-            <comment>subTitle</comment>
-            <translation>把你的口语变成优雅、语法正确的书面文字。</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <comment>buttonText</comment>
-            <translation>下一步</translation>
-        </message>
-        <message>
-            <source>Auto Translate</source>
-            <comment>title</comment>
-            <translation>自动翻译</translation>
-        </message>
-        <message>
-            <source>Translate your speech into another language and speak it out.</source>
-            <comment>subTitle</comment>
-            <translation>把你的话翻译成另一种语言并朗读出来。</translation>
-        </message>
-        <message>
-            <source>Get Started</source>
-            <comment>buttonText</comment>
-            <translation>开始使用</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordControl</name>
-        <message>
-            <source>3-minute recording limit due to file size</source>
-            <translation>受文件大小限制，每次最多录音 3 分钟</translation>
-        </message>
-        <message>
-            <source>Hide</source>
-            <translation>隐藏</translation>
-        </message>
-    </context>
-    <context>
-        <name>SearchBar</name>
-        <message>
-            <source>Search by voice</source>
-            <translation>语音搜索</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>搜索</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>清除</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-    </context>
-    <context>
-        <name>SelectionBar</name>
-        <message>
-            <source>Batch Copy</source>
-            <translation>批量复制</translation>
-        </message>
-        <message>
-            <source>Copy the selected notes (Ctrl+C)</source>
-            <translation>复制所选笔记 (Ctrl+C)</translation>
-        </message>
-        <message>
-            <source>Batch Delete</source>
-            <translation>批量删除</translation>
-        </message>
-        <message>
-            <source>Delete the selected notes (Delete)</source>
-            <translation>删除所选笔记 (Delete)</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsPlaceholder</name>
-        <message>
-            <source>Back</source>
-            <translation>返回</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsView</name>
-        <message>
-            <source>Back</source>
-            <translation>返回</translation>
-        </message>
-        <message>
-            <source>woodstock_description</source>
-            <translation>伍德斯托克音乐节于 1969 年 8 月 15 日至 18 日在纽约州贝瑟尔的一座奶牛场举行，号称“三天的和平与音乐”，吸引了四十多万人，远超主办方的预期。
+<context>
+    <name>AdvancedSection</name>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>* Each recording should be no more than 3 minutes.</source>
+        <translation>* 每段录音请勿超过 3 分钟。</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>话题标签</translation>
+    </message>
+    <message>
+        <source>We choose to go to the moon because it&apos;s hard.</source>
+        <translation>我们选择登月，正因为它艰难。</translation>
+    </message>
+    <message>
+        <source>#Challenge</source>
+        <translation>#挑战</translation>
+    </message>
+    <message>
+        <source>Expression Polish</source>
+        <translation>表达润色</translation>
+    </message>
+    <message>
+        <source>Me and John was gonna go to the store, but it&apos;s closed now.</source>
+        <translation>我和约翰本来要去商店的，但是它现在关门了吧好像。</translation>
+    </message>
+    <message>
+        <source>John and I were going to go to the store, but it&apos;s closed now.</source>
+        <translation>约翰和我原本打算去商店，但它现在已经关门了。</translation>
+    </message>
+    <message>
+        <source>Auto Translate</source>
+        <translation>自动翻译</translation>
+    </message>
+    <message>
+        <source>Target Language</source>
+        <translation>目标语言</translation>
+    </message>
+    <message>
+        <source>Where is the restroom?</source>
+        <translation>洗手间在哪里？</translation>
+    </message>
+    <message>
+        <source>¿Dónde está el baño?</source>
+        <translation>¿Dónde está el baño?</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTranslateAnimationView</name>
+    <message>
+        <source>🇬🇧English</source>
+        <translation>🇬🇧英语</translation>
+    </message>
+    <message>
+        <source>🇪🇸Spanish</source>
+        <translation>🇪🇸西班牙语</translation>
+    </message>
+    <message>
+        <source>🇯🇵Japanese</source>
+        <translation>🇯🇵日语</translation>
+    </message>
+    <message>
+        <source>I&apos;d like a coffee with milk, please.</source>
+        <translation>I&apos;d like a coffee with milk, please.</translation>
+    </message>
+    <message>
+        <source>Me gustaría un café con leche, por favor.</source>
+        <translation>Me gustaría un café con leche, por favor.</translation>
+    </message>
+    <message>
+        <source>ミルク入りのコーヒーをお願いします。</source>
+        <translation>ミルク入りのコーヒーをお願いします。</translation>
+    </message>
+</context>
+<context>
+    <name>ClearAllDialog</name>
+    <message>
+        <source>Clear All Messages?</source>
+        <translation>清除所有消息？</translation>
+    </message>
+    <message>
+        <source>This will permanently remove all messages. Are you sure you want to continue?</source>
+        <translation>这将永久删除所有消息。确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionPolishAnimationView</name>
+    <message>
+        <source>Me and my friend was gonna go to the movies, but they was all sold out.</source>
+        <translation>我和朋友本来要去看电影来着，但是票都卖光了吧好像。</translation>
+    </message>
+    <message>
+        <source>My friend and I were going to go to the movies, but they were all sold out.</source>
+        <translation>我和朋友原本打算去看电影，但票已经全部售罄。</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSection</name>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>Review This App</source>
+        <translation>评价此应用</translation>
+    </message>
+    <message>
+        <source>We use the Whisper and GPT API to implement all of the above features, so some voice and text information will be visible to the API provider. Aside from this, your records are only stored locally.</source>
+        <translation>以上所有功能均通过 Whisper 和 GPT API 实现，因此部分语音和文字信息会被 API 提供方看到。除此之外，你的记录只保存在本机。</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>播放声音</translation>
+    </message>
+    <message>
+        <source>Archive Sound</source>
+        <translation>保存声音</translation>
+    </message>
+</context>
+<context>
+    <name>InterpretationSection</name>
+    <message>
+        <source>Q&amp;A Mode</source>
+        <translation>问答模式</translation>
+    </message>
+    <message>
+        <source>What was the Woodstock music festival in 1969 all about?</source>
+        <translation>1969 年的伍德斯托克音乐节是怎么回事？</translation>
+    </message>
+    <message>
+        <source>Simultaneous Interpretation</source>
+        <translation>同声传译</translation>
+    </message>
+    <message>
+        <source>Turn on for auto-translation between selected languages and read aloud.</source>
+        <translation>开启后，在所选的两种语言之间自动互译并朗读出来。</translation>
+    </message>
+    <message>
+        <source>Target Language</source>
+        <translation>目标语言</translation>
+    </message>
+    <message>
+        <source>Where is the restroom?</source>
+        <translation>洗手间在哪里？</translation>
+    </message>
+    <message>
+        <source>¿Dónde está el baño?</source>
+        <translation>¿Dónde está el baño?</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionPlaceholder</name>
+    <message>
+        <source>Welcome to Talvio</source>
+        <translation>欢迎使用 Talvio</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>开始使用</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>阿拉伯语</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>印地语</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>印尼语</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>土耳其语</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>泰语</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>马来语</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>荷兰语</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>瑞典语</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>波兰语</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>丹麦语</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>芬兰语</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>越南语</translation>
+    </message>
+</context>
+<context>
+    <name>LegalLinksRow</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>使用条款</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>致谢</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Talvio</source>
+        <translation>Talvio</translation>
+    </message>
+</context>
+<context>
+    <name>MemosView</name>
+    <message>
+        <source>Search (Ctrl+F)</source>
+        <translation>搜索 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Delete the selected notes?</source>
+        <translation>删除所选笔记？</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBubbleView</name>
+    <message>
+        <source>✔️ Copied</source>
+        <translation>✔️ 已复制</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+</context>
+<context>
+    <name>MoreAppsSection</name>
+    <message>
+        <source>More App by This Developer</source>
+        <translation>该开发者的更多应用</translation>
+    </message>
+</context>
+<context>
+    <name>NoteRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingView</name>
+    <message>
+        <source>Voice to Text</source>
+        <comment>title</comment>
+        <translation>语音转文字</translation>
+    </message>
+    <message>
+        <source>Easily transcribe your voice notes with our advanced speech recognition.</source>
+        <comment>subTitle</comment>
+        <translation>借助先进的语音识别，轻松把语音笔记转成文字。</translation>
+    </message>
+    <message>
+        <source>Enable Microphone</source>
+        <comment>buttonText</comment>
+        <translation>启用麦克风</translation>
+    </message>
+    <message>
+        <source>Expression Polish</source>
+        <comment>title</comment>
+        <translation>表达润色</translation>
+    </message>
+    <message>
+        <source>Transform your spoken language into elegant, grammatically correct written content.</source>
+        <comment>subTitle</comment>
+        <translation>把你的口语变成优雅、语法正确的书面文字。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <comment>buttonText</comment>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Auto Translate</source>
+        <comment>title</comment>
+        <translation>自动翻译</translation>
+    </message>
+    <message>
+        <source>Translate your speech into another language and speak it out.</source>
+        <comment>subTitle</comment>
+        <translation>把你的话翻译成另一种语言并朗读出来。</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <comment>buttonText</comment>
+        <translation>开始使用</translation>
+    </message>
+</context>
+<context>
+    <name>RecordControl</name>
+    <message>
+        <source>3-minute recording limit due to file size</source>
+        <translation>受文件大小限制，每次最多录音 3 分钟</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>Search by voice</source>
+        <translation>语音搜索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionBar</name>
+    <message>
+        <source>Batch Copy</source>
+        <translation>批量复制</translation>
+    </message>
+    <message>
+        <source>Copy the selected notes (Ctrl+C)</source>
+        <translation>复制所选笔记 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Batch Delete</source>
+        <translation>批量删除</translation>
+    </message>
+    <message>
+        <source>Delete the selected notes (Delete)</source>
+        <translation>删除所选笔记 (Delete)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPlaceholder</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>woodstock_description</source>
+        <translation>伍德斯托克音乐节于 1969 年 8 月 15 日至 18 日在纽约州贝瑟尔的一座奶牛场举行，号称“三天的和平与音乐”，吸引了四十多万人，远超主办方的预期。
 吉米·亨德里克斯、詹尼斯·乔普林、谁人乐队、桑塔纳等众多音乐人冒着大雨、泥泞和食物短缺演出，而人群始终大体保持平和。
 它成为 20 世纪 60 年代反主流文化的象征：一代人对和平、社群与自由的向往，以及对越南战争的反对。</translation>
-        </message>
-        <message>
-            <source>en2es</source>
-            <comment>sound name</comment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>en2esman</source>
-            <comment>sound name</comment>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TagFilterBar</name>
-        <message>
-            <source>Show all notes</source>
-            <translation>显示全部笔记</translation>
-        </message>
-    </context>
-    <context>
-        <name>VoiceToTextAnimationView</name>
-        <message>
-            <source>I need to pick up groceries and drop off the dry cleaning before dinner tonight.</source>
-            <translation>今晚吃饭前，我得去买些菜，再把衣服送去干洗。</translation>
-        </message>
-    </context>
-    <context>
-        <name>VoiceToggle</name>
-        <message>
-            <source>Female Voice</source>
-            <translation>女声</translation>
-        </message>
-        <message>
-            <source>Male Voice</source>
-            <translation>男声</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>en2es</source>
+        <comment>sound name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en2esman</source>
+        <comment>sound name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagFilterBar</name>
+    <message>
+        <source>Show all notes</source>
+        <translation>显示全部笔记</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextAnimationView</name>
+    <message>
+        <source>I need to pick up groceries and drop off the dry cleaning before dinner tonight.</source>
+        <translation>今晚吃饭前，我得去买些菜，再把衣服送去干洗。</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToggle</name>
+    <message>
+        <source>Female Voice</source>
+        <translation>女声</translation>
+    </message>
+    <message>
+        <source>Male Voice</source>
+        <translation>男声</translation>
+    </message>
+</context>
 </TS>

@@ -1,517 +1,517 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
-    <context>
-        <name>AdvancedSection</name>
-        <message>
-            <source>Advanced</source>
-            <translation>高階</translation>
-        </message>
-        <message>
-            <source>* Each recording should be no more than 3 minutes.</source>
-            <translation>* 每段錄音請勿超過 3 分鐘。</translation>
-        </message>
-        <message>
-            <source>Hashtag</source>
-            <translation>話題標籤</translation>
-        </message>
-        <message>
-            <source>We choose to go to the moon because it's hard.</source>
-            <translation>我們選擇登月，正因為它艱難。</translation>
-        </message>
-        <message>
-            <source>#Challenge</source>
-            <translation>#挑戰</translation>
-        </message>
-        <message>
-            <source>Expression Polish</source>
-            <translation>表達潤色</translation>
-        </message>
-        <message>
-            <source>Me and John was gonna go to the store, but it's closed now.</source>
-            <translation>我和約翰本來要去商店的，但是它現在關門了吧好像。</translation>
-        </message>
-        <message>
-            <source>John and I were going to go to the store, but it's closed now.</source>
-            <translation>約翰和我原本打算去商店，但它現在已經關門了。</translation>
-        </message>
-        <message>
-            <source>Auto Translate</source>
-            <translation>自動翻譯</translation>
-        </message>
-        <message>
-            <source>Target Language</source>
-            <translation>目標語言</translation>
-        </message>
-        <message>
-            <source>Where is the restroom?</source>
-            <translation>洗手間在哪裡？</translation>
-        </message>
-        <message>
-            <source>¿Dónde está el baño?</source>
-            <translation>¿Dónde está el baño?</translation>
-        </message>
-    </context>
-    <context>
-        <name>AutoTranslateAnimationView</name>
-        <message>
-            <source>🇬🇧English</source>
-            <translation>🇬🇧英語</translation>
-        </message>
-        <message>
-            <source>🇪🇸Spanish</source>
-            <translation>🇪🇸西班牙語</translation>
-        </message>
-        <message>
-            <source>🇯🇵Japanese</source>
-            <translation>🇯🇵日語</translation>
-        </message>
-        <message>
-            <source>I'd like a coffee with milk, please.</source>
-            <translation>I'd like a coffee with milk, please.</translation>
-        </message>
-        <message>
-            <source>Me gustaría un café con leche, por favor.</source>
-            <translation>Me gustaría un café con leche, por favor.</translation>
-        </message>
-        <message>
-            <source>ミルク入りのコーヒーをお願いします。</source>
-            <translation>ミルク入りのコーヒーをお願いします。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ClearAllDialog</name>
-        <message>
-            <source>Clear All Messages?</source>
-            <translation>清除所有訊息？</translation>
-        </message>
-        <message>
-            <source>This will permanently remove all messages. Are you sure you want to continue?</source>
-            <translation>這將永久刪除所有訊息。確定要繼續嗎？</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>Clear All</source>
-            <translation>全部清除</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExpressionPolishAnimationView</name>
-        <message>
-            <source>Me and my friend was gonna go to the movies, but they was all sold out.</source>
-            <translation>我和朋友本來要去看電影來著，但是票都賣光了吧好像。</translation>
-        </message>
-        <message>
-            <source>My friend and I were going to go to the movies, but they were all sold out.</source>
-            <translation>我和朋友原本打算去看電影，但票已經全部售罄。</translation>
-        </message>
-    </context>
-    <context>
-        <name>FeedbackSection</name>
-        <message>
-            <source>Feedback</source>
-            <translation>反饋</translation>
-        </message>
-        <message>
-            <source>Twitter</source>
-            <translation>Twitter</translation>
-        </message>
-        <message>
-            <source>Discord</source>
-            <translation>Discord</translation>
-        </message>
-        <message>
-            <source>Review This App</source>
-            <translation>為此 App 評分</translation>
-        </message>
-        <message>
-            <source>We use the Whisper and GPT API to implement all of the above features, so some voice and text information will be visible to the API provider. Aside from this, your records are only stored locally.</source>
-            <translation>以上所有功能均透過 Whisper 和 GPT API 實現，因此部分語音和文字資訊會被 API 提供方看到。除此之外，你的記錄只儲存在本機。</translation>
-        </message>
-    </context>
-    <context>
-        <name>GeneralSection</name>
-        <message>
-            <source>General</source>
-            <translation>通用</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>語言</translation>
-        </message>
-        <message>
-            <source>Clear All</source>
-            <translation>全部清除</translation>
-        </message>
-        <message>
-            <source>Play Sound</source>
-            <translation>播放聲音</translation>
-        </message>
-        <message>
-            <source>Archive Sound</source>
-            <translation>儲存聲音</translation>
-        </message>
-    </context>
-    <context>
-        <name>InterpretationSection</name>
-        <message>
-            <source>Q&amp;A Mode</source>
-            <translation>問答模式</translation>
-        </message>
-        <message>
-            <source>What was the Woodstock music festival in 1969 all about?</source>
-            <translation>1969 年的伍德斯托克音樂節是怎麼回事？</translation>
-        </message>
-        <message>
-            <source>Simultaneous Interpretation</source>
-            <translation>同聲傳譯</translation>
-        </message>
-        <message>
-            <source>Turn on for auto-translation between selected languages and read aloud.</source>
-            <translation>開啟後，在所選的兩種語言之間自動互譯並朗讀出來。</translation>
-        </message>
-        <message>
-            <source>Target Language</source>
-            <translation>目標語言</translation>
-        </message>
-        <message>
-            <source>Where is the restroom?</source>
-            <translation>洗手間在哪裡？</translation>
-        </message>
-        <message>
-            <source>¿Dónde está el baño?</source>
-            <translation>¿Dónde está el baño?</translation>
-        </message>
-    </context>
-    <context>
-        <name>IntroductionPlaceholder</name>
-        <message>
-            <source>Welcome to Talvio</source>
-            <translation>歡迎使用 Talvio</translation>
-        </message>
-        <message>
-            <source>Get Started</source>
-            <translation>開始使用</translation>
-        </message>
-    </context>
-    <context>
-        <name>Language</name>
-        <message>
-            <source>English</source>
-            <translation>英語</translation>
-        </message>
-        <message>
-            <source>Chinese</source>
-            <translation>中文</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>西班牙語</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>法語</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>義大利語</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>德語</translation>
-        </message>
-        <message>
-            <source>Japanese</source>
-            <translation>日語</translation>
-        </message>
-        <message>
-            <source>Korean</source>
-            <translation>韓語</translation>
-        </message>
-        <message>
-            <source>Arabic</source>
-            <translation>阿拉伯語</translation>
-        </message>
-        <message>
-            <source>Portuguese</source>
-            <translation>葡萄牙語</translation>
-        </message>
-        <message>
-            <source>Hindi</source>
-            <translation>印地語</translation>
-        </message>
-        <message>
-            <source>Russian</source>
-            <translation>俄語</translation>
-        </message>
-        <message>
-            <source>Indonesian</source>
-            <translation>印尼語</translation>
-        </message>
-        <message>
-            <source>Turkish</source>
-            <translation>土耳其語</translation>
-        </message>
-        <message>
-            <source>Thai</source>
-            <translation>泰語</translation>
-        </message>
-        <message>
-            <source>Malay</source>
-            <translation>馬來語</translation>
-        </message>
-        <message>
-            <source>Dutch</source>
-            <translation>荷蘭語</translation>
-        </message>
-        <message>
-            <source>Swedish</source>
-            <translation>瑞典語</translation>
-        </message>
-        <message>
-            <source>Polish</source>
-            <translation>波蘭語</translation>
-        </message>
-        <message>
-            <source>Danish</source>
-            <translation>丹麥語</translation>
-        </message>
-        <message>
-            <source>Finnish</source>
-            <translation>芬蘭語</translation>
-        </message>
-        <message>
-            <source>Vietnamese</source>
-            <translation>越南語</translation>
-        </message>
-    </context>
-    <context>
-        <name>LegalLinksRow</name>
-        <message>
-            <source>Privacy Policy</source>
-            <translation>隱私政策</translation>
-        </message>
-        <message>
-            <source>Terms of Use</source>
-            <translation>使用條款</translation>
-        </message>
-        <message>
-            <source>Credits</source>
-            <translation>致謝</translation>
-        </message>
-    </context>
-    <context>
-        <name>Main</name>
-        <message>
-            <source>Talvio</source>
-            <translation>Talvio</translation>
-        </message>
-    </context>
-    <context>
-        <name>MemosView</name>
-        <message>
-            <source>Search (Ctrl+F)</source>
-            <translation>搜尋 (Ctrl+F)</translation>
-        </message>
-        <message>
-            <source>Config</source>
-            <translation>設定</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>設定</translation>
-        </message>
-        <message>
-            <source>Delete the selected notes?</source>
-            <translation>刪除所選筆記？</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessageBubbleView</name>
-        <message>
-            <source>✔️ Copied</source>
-            <translation>✔️ 已複製</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>複製</translation>
-        </message>
-        <message>
-            <source>Pause</source>
-            <translation>暫停</translation>
-        </message>
-        <message>
-            <source>Play</source>
-            <translation>播放</translation>
-        </message>
-    </context>
-    <context>
-        <name>MoreAppsSection</name>
-        <message>
-            <source>More App by This Developer</source>
-            <translation>這位開發者的更多 App</translation>
-        </message>
-    </context>
-    <context>
-        <name>NoteRow</name>
-        <message>
-            <source>Delete</source>
-            <translation>刪除</translation>
-        </message>
-    </context>
-    <context>
-        <name>OnboardingView</name>
-        <message>
-            <source>Voice to Text</source>
-            <comment>title</comment>
-            <translation>語音轉文字</translation>
-        </message>
-        <message>
-            <source>Easily transcribe your voice notes with our advanced speech recognition.</source>
-            <comment>subTitle</comment>
-            <translation>藉助先進的語音識別，輕鬆把語音筆記轉成文字。</translation>
-        </message>
-        <message>
-            <source>Enable Microphone</source>
-            <comment>buttonText</comment>
-            <translation>啟用麥克風</translation>
-        </message>
-        <message>
-            <source>Expression Polish</source>
-            <comment>title</comment>
-            <translation>表達潤色</translation>
-        </message>
-        <message>
-            <source>Transform your spoken language into elegant, grammatically correct written content.</source>
-            <comment>subTitle</comment>
-            <translation>把你的口語變成優雅、語法正確的書面文字。</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <comment>buttonText</comment>
-            <translation>下一步</translation>
-        </message>
-        <message>
-            <source>Auto Translate</source>
-            <comment>title</comment>
-            <translation>自動翻譯</translation>
-        </message>
-        <message>
-            <source>Translate your speech into another language and speak it out.</source>
-            <comment>subTitle</comment>
-            <translation>把你的話翻譯成另一種語言並朗讀出來。</translation>
-        </message>
-        <message>
-            <source>Get Started</source>
-            <comment>buttonText</comment>
-            <translation>開始使用</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordControl</name>
-        <message>
-            <source>3-minute recording limit due to file size</source>
-            <translation>受檔案大小限制，每次最多錄音 3 分鐘</translation>
-        </message>
-        <message>
-            <source>Hide</source>
-            <translation>隱藏</translation>
-        </message>
-    </context>
-    <context>
-        <name>SearchBar</name>
-        <message>
-            <source>Search by voice</source>
-            <translation>語音搜尋</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>搜尋</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>清除</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-    </context>
-    <context>
-        <name>SelectionBar</name>
-        <message>
-            <source>Batch Copy</source>
-            <translation>批次複製</translation>
-        </message>
-        <message>
-            <source>Copy the selected notes (Ctrl+C)</source>
-            <translation>複製所選筆記 (Ctrl+C)</translation>
-        </message>
-        <message>
-            <source>Batch Delete</source>
-            <translation>批次刪除</translation>
-        </message>
-        <message>
-            <source>Delete the selected notes (Delete)</source>
-            <translation>刪除所選筆記 (Delete)</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsPlaceholder</name>
-        <message>
-            <source>Back</source>
-            <translation>返回</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsView</name>
-        <message>
-            <source>Back</source>
-            <translation>返回</translation>
-        </message>
-        <message>
-            <source>woodstock_description</source>
-            <translation>伍德斯托克音樂節於 1969 年 8 月 15 日至 18 日在紐約州貝瑟爾的一座奶牛場舉行，號稱“三天的和平與音樂”，吸引了四十多萬人，遠超主辦方的預期。
+<context>
+    <name>AdvancedSection</name>
+    <message>
+        <source>Advanced</source>
+        <translation>高階</translation>
+    </message>
+    <message>
+        <source>* Each recording should be no more than 3 minutes.</source>
+        <translation>* 每段錄音請勿超過 3 分鐘。</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>話題標籤</translation>
+    </message>
+    <message>
+        <source>We choose to go to the moon because it&apos;s hard.</source>
+        <translation>我們選擇登月，正因為它艱難。</translation>
+    </message>
+    <message>
+        <source>#Challenge</source>
+        <translation>#挑戰</translation>
+    </message>
+    <message>
+        <source>Expression Polish</source>
+        <translation>表達潤色</translation>
+    </message>
+    <message>
+        <source>Me and John was gonna go to the store, but it&apos;s closed now.</source>
+        <translation>我和約翰本來要去商店的，但是它現在關門了吧好像。</translation>
+    </message>
+    <message>
+        <source>John and I were going to go to the store, but it&apos;s closed now.</source>
+        <translation>約翰和我原本打算去商店，但它現在已經關門了。</translation>
+    </message>
+    <message>
+        <source>Auto Translate</source>
+        <translation>自動翻譯</translation>
+    </message>
+    <message>
+        <source>Target Language</source>
+        <translation>目標語言</translation>
+    </message>
+    <message>
+        <source>Where is the restroom?</source>
+        <translation>洗手間在哪裡？</translation>
+    </message>
+    <message>
+        <source>¿Dónde está el baño?</source>
+        <translation>¿Dónde está el baño?</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTranslateAnimationView</name>
+    <message>
+        <source>🇬🇧English</source>
+        <translation>🇬🇧英語</translation>
+    </message>
+    <message>
+        <source>🇪🇸Spanish</source>
+        <translation>🇪🇸西班牙語</translation>
+    </message>
+    <message>
+        <source>🇯🇵Japanese</source>
+        <translation>🇯🇵日語</translation>
+    </message>
+    <message>
+        <source>I&apos;d like a coffee with milk, please.</source>
+        <translation>I&apos;d like a coffee with milk, please.</translation>
+    </message>
+    <message>
+        <source>Me gustaría un café con leche, por favor.</source>
+        <translation>Me gustaría un café con leche, por favor.</translation>
+    </message>
+    <message>
+        <source>ミルク入りのコーヒーをお願いします。</source>
+        <translation>ミルク入りのコーヒーをお願いします。</translation>
+    </message>
+</context>
+<context>
+    <name>ClearAllDialog</name>
+    <message>
+        <source>Clear All Messages?</source>
+        <translation>清除所有訊息？</translation>
+    </message>
+    <message>
+        <source>This will permanently remove all messages. Are you sure you want to continue?</source>
+        <translation>這將永久刪除所有訊息。確定要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionPolishAnimationView</name>
+    <message>
+        <source>Me and my friend was gonna go to the movies, but they was all sold out.</source>
+        <translation>我和朋友本來要去看電影來著，但是票都賣光了吧好像。</translation>
+    </message>
+    <message>
+        <source>My friend and I were going to go to the movies, but they were all sold out.</source>
+        <translation>我和朋友原本打算去看電影，但票已經全部售罄。</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSection</name>
+    <message>
+        <source>Feedback</source>
+        <translation>反饋</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>Review This App</source>
+        <translation>為此 App 評分</translation>
+    </message>
+    <message>
+        <source>We use the Whisper and GPT API to implement all of the above features, so some voice and text information will be visible to the API provider. Aside from this, your records are only stored locally.</source>
+        <translation>以上所有功能均透過 Whisper 和 GPT API 實現，因此部分語音和文字資訊會被 API 提供方看到。除此之外，你的記錄只儲存在本機。</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>播放聲音</translation>
+    </message>
+    <message>
+        <source>Archive Sound</source>
+        <translation>儲存聲音</translation>
+    </message>
+</context>
+<context>
+    <name>InterpretationSection</name>
+    <message>
+        <source>Q&amp;A Mode</source>
+        <translation>問答模式</translation>
+    </message>
+    <message>
+        <source>What was the Woodstock music festival in 1969 all about?</source>
+        <translation>1969 年的伍德斯托克音樂節是怎麼回事？</translation>
+    </message>
+    <message>
+        <source>Simultaneous Interpretation</source>
+        <translation>同聲傳譯</translation>
+    </message>
+    <message>
+        <source>Turn on for auto-translation between selected languages and read aloud.</source>
+        <translation>開啟後，在所選的兩種語言之間自動互譯並朗讀出來。</translation>
+    </message>
+    <message>
+        <source>Target Language</source>
+        <translation>目標語言</translation>
+    </message>
+    <message>
+        <source>Where is the restroom?</source>
+        <translation>洗手間在哪裡？</translation>
+    </message>
+    <message>
+        <source>¿Dónde está el baño?</source>
+        <translation>¿Dónde está el baño?</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionPlaceholder</name>
+    <message>
+        <source>Welcome to Talvio</source>
+        <translation>歡迎使用 Talvio</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>開始使用</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>義大利語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓語</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>阿拉伯語</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙語</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>印地語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄語</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>印尼語</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>土耳其語</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>泰語</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>馬來語</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>荷蘭語</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>瑞典語</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>波蘭語</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>丹麥語</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>芬蘭語</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>越南語</translation>
+    </message>
+</context>
+<context>
+    <name>LegalLinksRow</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隱私政策</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>使用條款</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>致謝</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Talvio</source>
+        <translation>Talvio</translation>
+    </message>
+</context>
+<context>
+    <name>MemosView</name>
+    <message>
+        <source>Search (Ctrl+F)</source>
+        <translation>搜尋 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Delete the selected notes?</source>
+        <translation>刪除所選筆記？</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBubbleView</name>
+    <message>
+        <source>✔️ Copied</source>
+        <translation>✔️ 已複製</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+</context>
+<context>
+    <name>MoreAppsSection</name>
+    <message>
+        <source>More App by This Developer</source>
+        <translation>這位開發者的更多 App</translation>
+    </message>
+</context>
+<context>
+    <name>NoteRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingView</name>
+    <message>
+        <source>Voice to Text</source>
+        <comment>title</comment>
+        <translation>語音轉文字</translation>
+    </message>
+    <message>
+        <source>Easily transcribe your voice notes with our advanced speech recognition.</source>
+        <comment>subTitle</comment>
+        <translation>藉助先進的語音識別，輕鬆把語音筆記轉成文字。</translation>
+    </message>
+    <message>
+        <source>Enable Microphone</source>
+        <comment>buttonText</comment>
+        <translation>啟用麥克風</translation>
+    </message>
+    <message>
+        <source>Expression Polish</source>
+        <comment>title</comment>
+        <translation>表達潤色</translation>
+    </message>
+    <message>
+        <source>Transform your spoken language into elegant, grammatically correct written content.</source>
+        <comment>subTitle</comment>
+        <translation>把你的口語變成優雅、語法正確的書面文字。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <comment>buttonText</comment>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Auto Translate</source>
+        <comment>title</comment>
+        <translation>自動翻譯</translation>
+    </message>
+    <message>
+        <source>Translate your speech into another language and speak it out.</source>
+        <comment>subTitle</comment>
+        <translation>把你的話翻譯成另一種語言並朗讀出來。</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <comment>buttonText</comment>
+        <translation>開始使用</translation>
+    </message>
+</context>
+<context>
+    <name>RecordControl</name>
+    <message>
+        <source>3-minute recording limit due to file size</source>
+        <translation>受檔案大小限制，每次最多錄音 3 分鐘</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隱藏</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>Search by voice</source>
+        <translation>語音搜尋</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionBar</name>
+    <message>
+        <source>Batch Copy</source>
+        <translation>批次複製</translation>
+    </message>
+    <message>
+        <source>Copy the selected notes (Ctrl+C)</source>
+        <translation>複製所選筆記 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Batch Delete</source>
+        <translation>批次刪除</translation>
+    </message>
+    <message>
+        <source>Delete the selected notes (Delete)</source>
+        <translation>刪除所選筆記 (Delete)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPlaceholder</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>woodstock_description</source>
+        <translation>伍德斯托克音樂節於 1969 年 8 月 15 日至 18 日在紐約州貝瑟爾的一座奶牛場舉行，號稱“三天的和平與音樂”，吸引了四十多萬人，遠超主辦方的預期。
 吉米·亨德里克斯、詹尼斯·喬普林、誰人樂隊、桑塔納等眾多音樂人冒著大雨、泥濘和食物短缺演出，而人群始終大體保持平和。
 它成為 20 世紀 60 年代反主流文化的象徵：一代人對和平、社群與自由的嚮往，以及對越南戰爭的反對。</translation>
-        </message>
-        <message>
-            <source>en2es</source>
-            <comment>sound name</comment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>en2esman</source>
-            <comment>sound name</comment>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TagFilterBar</name>
-        <message>
-            <source>Show all notes</source>
-            <translation>顯示全部筆記</translation>
-        </message>
-    </context>
-    <context>
-        <name>VoiceToTextAnimationView</name>
-        <message>
-            <source>I need to pick up groceries and drop off the dry cleaning before dinner tonight.</source>
-            <translation>今晚吃飯前，我得去買些菜，再把衣服送去幹洗。</translation>
-        </message>
-    </context>
-    <context>
-        <name>VoiceToggle</name>
-        <message>
-            <source>Female Voice</source>
-            <translation>女聲</translation>
-        </message>
-        <message>
-            <source>Male Voice</source>
-            <translation>男聲</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>en2es</source>
+        <comment>sound name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en2esman</source>
+        <comment>sound name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagFilterBar</name>
+    <message>
+        <source>Show all notes</source>
+        <translation>顯示全部筆記</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextAnimationView</name>
+    <message>
+        <source>I need to pick up groceries and drop off the dry cleaning before dinner tonight.</source>
+        <translation>今晚吃飯前，我得去買些菜，再把衣服送去幹洗。</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToggle</name>
+    <message>
+        <source>Female Voice</source>
+        <translation>女聲</translation>
+    </message>
+    <message>
+        <source>Male Voice</source>
+        <translation>男聲</translation>
+    </message>
+</context>
 </TS>
