@@ -1,5 +1,8 @@
 #include "app/screenshotcommand.h"
 
+#include "platform/locale.h"
+#include "ui/settings/apptranslations.h"
+
 #include "app/commandline.h"
 #include "app/window.h"
 #include "platform/desktopplatform.h"
@@ -90,6 +93,8 @@ int runScreenshotCommand(const QStringList &arguments, DesktopPlatform &platform
         qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     UrlReviewPrompt noPrompt;
+    apptranslations::install(*QCoreApplication::instance(),
+                             platform.context().locale->preferredLanguages());
     TalvioWindow window(platform.context(), noPrompt, options.screen);
     if (!window.load())
         return 1;

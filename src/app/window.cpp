@@ -1,5 +1,8 @@
 #include "app/window.h"
 
+#include "platform/locale.h"
+#include "ui/settings/apptranslations.h"
+
 #include "core/console.h"
 #include "core/interpreterapp.h"
 #include "platform/desktopplatform.h"
@@ -77,6 +80,7 @@ WhisperState *TalvioWindow::whisperState() const
 
 int runWindow(QGuiApplication &app, DesktopPlatform &platform)
 {
+    apptranslations::install(app, platform.context().locale->preferredLanguages());
     UrlReviewPrompt reviewPrompt(UrlReviewPrompt::configuredAddress());
     TalvioWindow window(platform.context(), reviewPrompt);
     if (!window.load())

@@ -13,7 +13,7 @@ const QList<std::pair<QString, char32_t>> &table()
         {QStringLiteral("magnifyingglass"), 0xE8B6},            // search
         {QStringLiteral("gearshape"), 0xE8B8},                  // settings
         {QStringLiteral("speaker.wave.2"), 0xE050},             // volume_up
-        {QStringLiteral("speaker.wave.2.fill"), 0xE050},        // volume_up
+        {QStringLiteral("speaker.wave.2.fill"), 0xE1B8},        // graphic_eq: the playing look
         {QStringLiteral("pause"), 0xE034},                      // pause
         {QStringLiteral("play"), 0xE037},                       // play_arrow
         {QStringLiteral("xmark"), 0xE5CD},                      // close
