@@ -269,6 +269,9 @@ private:
     void stopAndDropPlayer();
     void setCurrentUUID(const QString &uuid);
     void sendPrompt(const QString &prompt, std::function<void(const QString &)> handler);
+    // The translation and answer replies: the cleaned reply after the transcript, spoken in
+    // languageName when sound is played or kept.
+    void keepSpokenReply(const QString &reply, const QString &languageName, const Request &request);
     void speakReply(const QString &text, const QString &languageName, const QString &noteText,
                     const Request &request, bool afterInterpretation);
     // Requests of this app still waiting for the relay; a request that ends without a note

@@ -112,19 +112,18 @@ void WhisperState::speakReply(const QString &text, const QString &languageName,
 void WhisperState::handleTranslation(const QString &reply, const Request &request)
 {
     console::print(QStringLiteral("Translated: ") + reply);
-    const QString answer = textprocessing::cleanReply(reply, *m_context.scripts);
-    const QString noteText = request.cleaned + replySeparator + answer;
-    setCurrentUUID(uuidText(QUuid::createUuid()));
-    if (!playSound() && !archiveSound()) {
-        createMessage(noteText, request.timestamp, request.recordingFile, std::nullopt);
-        return;
-    }
-    speakReply(answer, languages::rawValue(foreignLanguage()), noteText, request, false);
+    keepSpokenReply(reply, languages::rawValue(foreignLanguage()), request);
 }
 
 void WhisperState::handleAnswer(const QString &reply, const Request &request)
 {
     console::print(QStringLiteral("Answer: ") + reply);
+    keepSpokenReply(reply, languages::rawValue(nativeLanguage()), request);
+}
+
+void WhisperState::keepSpokenReply(const QString &reply, const QString &languageName,
+                                   const Request &request)
+{
     const QString answer = textprocessing::cleanReply(reply, *m_context.scripts);
     const QString noteText = request.cleaned + replySeparator + answer;
     setCurrentUUID(uuidText(QUuid::createUuid()));
@@ -132,7 +131,7 @@ void WhisperState::handleAnswer(const QString &reply, const Request &request)
         createMessage(noteText, request.timestamp, request.recordingFile, std::nullopt);
         return;
     }
-    speakReply(answer, languages::rawValue(nativeLanguage()), noteText, request, false);
+    speakReply(answer, languageName, noteText, request, false);
 }
 
 void WhisperState::handleInterpretation(const QString &reply, const Request &request)
