@@ -31,13 +31,4 @@ QList<Entry> catalogue(const QLocale &deviceLocale)
     };
 }
 
-std::optional<Entry> find(const QString &key, const QLocale &deviceLocale)
-{
-    for (const Entry &entry : catalogue(deviceLocale)) {
-        if (entry.key == key)
-            return entry;
-    }
-    return std::nullopt;
-}
-
 } // namespace settingskeys

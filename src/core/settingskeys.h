@@ -41,6 +41,5 @@ struct Entry {
 // Every stored setting, in the order "settings list" shows them. The default of
 // "nativeLanguage" is the language of the given device locale.
 QList<Entry> catalogue(const QLocale &deviceLocale);
-std::optional<Entry> find(const QString &key, const QLocale &deviceLocale);
 
 } // namespace settingskeys

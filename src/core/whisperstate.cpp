@@ -9,6 +9,8 @@
 #include "services/openaigptapi.h"
 #include "services/openaiwhisperapi.h"
 
+#include <QSet>
+
 namespace keys = settingskeys;
 
 WhisperState::WhisperState(const AppContext &context, QObject *parent)
@@ -138,8 +140,17 @@ bool WhisperState::readBool(const QString &key) const
 {
     if (const std::optional<bool> stored = m_context.settings->boolValue(key))
         return *stored;
-    const std::optional<keys::Entry> entry = keys::find(key, QLocale::c());
-    return entry && entry->defaultValue == QLatin1String("true");
+    // The defaults of the boolean settings, taken once from the settings table (a setting is
+    // read on every access, so the table is not rebuilt for each read).
+    static const QSet<QString> trueByDefault = [] {
+        QSet<QString> keysTrue;
+        for (const keys::Entry &entry : keys::catalogue(QLocale::c())) {
+            if (entry.kind == keys::Kind::Bool && entry.defaultValue == QLatin1String("true"))
+                keysTrue.insert(entry.key);
+        }
+        return keysTrue;
+    }();
+    return trueByDefault.contains(key);
 }
 
 void WhisperState::writeBool(const QString &key, bool value)
