@@ -46,18 +46,30 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     }
     return true;
 }
-} // namespace
 
+// Percent-encoding (dots included) keeps any key a plain file name inside the folder.
+QString fileNameFor(const QString &key)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(key, QByteArray(), ".~"));
+}
+
+// "<stem>.unreadable-<UTC time>.<suffix>": says what the file is and when it was set aside.
+QString unreadableName(const QString &stem, const QString &suffix)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss-zzz");
+    return stem + QStringLiteral(".unreadable-") + stamp + u'.' + suffix;
+}
+
+// Copies an unreadable file aside in its folder; returns the copy's path, or an empty text.
 QString keepUnreadableFileAside(const QString &path)
 {
     const QFileInfo info(path);
-    const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss-zzz");
     const QString target =
-        info.dir().filePath(info.completeBaseName() + ".unreadable-" + stamp + "." + info.suffix());
-    if (QFile::copy(path, target))
-        return target;
-    return {};
+        info.dir().filePath(unreadableName(info.completeBaseName(), info.suffix()));
+    return QFile::copy(path, target) ? target : QString();
 }
+
+} // namespace
 
 FileSettingsStore::FileSettingsStore(const QString &folder, QObject *parent)
     : SettingsStore(parent), m_folder(folder)
@@ -73,9 +85,7 @@ QString FileSettingsStore::scalarPath() const
 
 QString FileSettingsStore::binaryPath(const QString &key) const
 {
-    // Percent-encoding (dots included) keeps any key a plain file name inside the folder.
-    const QByteArray name = QUrl::toPercentEncoding(key, QByteArray(), ".~");
-    return QDir(m_folder).filePath(QString::fromLatin1(name) + binarySuffix);
+    return QDir(m_folder).filePath(fileNameFor(key) + binarySuffix);
 }
 
 void FileSettingsStore::loadScalars()
@@ -222,10 +232,7 @@ QStringList FileSettingsStore::keys() const
 
 QString FileSettingsStore::keepAside(const QString &key, const QByteArray &bytes)
 {
-    const QByteArray name = QUrl::toPercentEncoding(key, QByteArray(), ".~");
-    const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss-zzz");
-    const QString path =
-        QDir(m_folder).filePath(QString::fromLatin1(name) + ".unreadable-" + stamp + ".json");
+    const QString path = QDir(m_folder).filePath(unreadableName(fileNameFor(key), "json"));
     QString error;
     if (!writeFileAtomically(path, bytes, &error))
         return {};

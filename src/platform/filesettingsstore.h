@@ -35,7 +35,3 @@ private:
     QHash<QString, QVariant> m_scalars;
     mutable QHash<QString, QByteArray> m_binaryCache;
 };
-
-// Moves an unreadable file aside to "<stem>.unreadable-<UTC time>.<suffix>" in its folder and
-// returns the new path (empty when nothing could be moved).
-QString keepUnreadableFileAside(const QString &path);
