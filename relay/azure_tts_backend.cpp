@@ -66,14 +66,7 @@ ServiceReply AzureSpeechBackend::speak(const SpeechParams &params)
         request.headers.push_back("Ocp-Apim-Subscription-Key: " + subscriptionKey_);
     request.body = buildSsml(params);
 
-    UpstreamResult result = postUpstream(request);
-    if (result.outcome != UpstreamResult::Outcome::Ok || result.status < 200 || result.status > 299)
-        return upstreamFailure(result);
-    ServiceReply reply;
-    reply.status = 200;
-    reply.contentType = "audio/mpeg";
-    reply.body = std::move(result.body);
-    return reply;
+    return relayUpstreamAudio(request);
 }
 
 } // namespace relay

@@ -37,14 +37,7 @@ ServiceReply OpenAiSpeechBackend::speak(const SpeechParams &params)
         request.headers.push_back("Authorization: Bearer " + apiKey_);
     request.body = body.dump();
 
-    UpstreamResult result = postUpstream(request);
-    if (result.outcome != UpstreamResult::Outcome::Ok || result.status < 200 || result.status > 299)
-        return upstreamFailure(result);
-    ServiceReply reply;
-    reply.status = 200;
-    reply.contentType = "audio/mpeg";
-    reply.body = std::move(result.body);
-    return reply;
+    return relayUpstreamAudio(request);
 }
 
 } // namespace relay

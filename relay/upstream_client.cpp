@@ -112,6 +112,18 @@ UpstreamResult postUpstream(const UpstreamRequest &request)
     return result;
 }
 
+ServiceReply relayUpstreamAudio(const UpstreamRequest &request)
+{
+    UpstreamResult result = postUpstream(request);
+    if (result.outcome != UpstreamResult::Outcome::Ok || result.status < 200 || result.status > 299)
+        return upstreamFailure(result);
+    ServiceReply reply;
+    reply.status = 200;
+    reply.contentType = "audio/mpeg";
+    reply.body = std::move(result.body);
+    return reply;
+}
+
 ServiceReply upstreamFailure(const UpstreamResult &result)
 {
     using O = UpstreamResult::Outcome;

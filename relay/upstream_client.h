@@ -33,6 +33,10 @@ UpstreamResult postUpstream(const UpstreamRequest &request);
 // upstream's body never reaches the client: it may echo the request or name the account.
 ServiceReply upstreamFailure(const UpstreamResult &result);
 
+// POSTs a speech request and relays the audio of a 2xx answer as MP3; any other outcome becomes
+// upstreamFailure's reply.
+ServiceReply relayUpstreamAudio(const UpstreamRequest &request);
+
 // Call once before any thread uses postUpstream.
 void initUpstreamClient();
 
