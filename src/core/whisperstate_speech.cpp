@@ -44,13 +44,16 @@ void WhisperState::finishSpokenReply(const std::optional<QString> &audioFile,
         return;
     }
     if (archiveSound()) {
+        const QString name = m_currentUUID + QStringLiteral(".mp3");
         const std::optional<QString> documents = m_context.folders->documents();
-        const QString destination =
-            QDir(documents.value_or(QString())).filePath(m_currentUUID + QStringLiteral(".mp3"));
+        const QString destination = documents ? QDir(*documents).filePath(name) : name;
         if (afterInterpretation)
             console::print(QStringLiteral("New file: ") +
                            QUrl::fromLocalFile(destination).toString());
-        QFile::copy(*audioFile, destination); // a failed copy leaves a note naming a missing file
+        // A failed copy (or no documents folder: never a copy into the working directory) leaves
+        // a note naming a missing file, which then reports when played.
+        if (documents)
+            QFile::copy(*audioFile, destination);
         createMessage(noteText, timestamp, destination, std::nullopt);
     } else {
         createMessage(noteText, timestamp, recordingFile, std::nullopt);
