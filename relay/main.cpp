@@ -1,7 +1,7 @@
+#include "backends/backend_factory.h"
+#include "backends/upstream_client.h"
 #include "relay_config.h"
-#include "relay_server.h"
-#include "service_backends.h"
-#include "upstream_client.h"
+#include "server/relay_server.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // A stand-in for an OpenAI-compatible chat upstream that answers every POST with a fixed
 // completion, optionally after a delay. Loopback only; used by the relay's load benchmarks.
-#include "worker_pool.h"
+#include "server/worker_pool.h"
 
 #include <httplib.h>
 

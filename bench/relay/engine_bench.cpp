@@ -1,10 +1,10 @@
 // Figures of the built-in engines: PocketSphinx real-time factor on a 10-second English clip, and
 // espeak-ng + MP3 latency for a ~100-character sentence in every language of the catalogue.
-#include "builtin_tts_backend.h"
+#include "backends/builtin_speech_backend.h"
 #include "sample_phrases.h"
-#include "speech_params.h"
-#include "speech_recognizer.h"
-#include "wav_decoder.h"
+#include "protocol/speech_params.h"
+#include "engines/speech_recognizer.h"
+#include "engines/wav_decoder.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,5 @@
 // What each forwarder sends upstream and what it hands back, including failures of the upstream.
-#include "azure_tts_backend.h"
+#include "backends/azure_speech_backend.h"
 #include "fake_upstream.h"
 #include "relay_harness.h"
 

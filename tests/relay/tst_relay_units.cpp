@@ -1,8 +1,8 @@
 // The relay's pieces that decide things on their own: the token bucket, the command line and the
 // WAV decoder's conversions.
-#include "rate_limiter.h"
+#include "engines/wav_decoder.h"
 #include "relay_config.h"
-#include "wav_decoder.h"
+#include "server/rate_limiter.h"
 
 #include <QtTest>
 

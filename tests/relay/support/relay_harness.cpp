@@ -1,7 +1,7 @@
 #include "relay_harness.h"
 
-#include "service_backends.h"
-#include "upstream_client.h"
+#include "backends/backend_factory.h"
+#include "backends/upstream_client.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "relay_config.h"
-#include "relay_server.h"
+#include "server/relay_server.h"
 
 #include <httplib.h>
 

@@ -1,0 +1,36 @@
+#include "backends/builtin_transcription_backend.h"
+
+#include "engines/wav_decoder.h"
+
+#include <nlohmann/json.hpp>
+
+namespace relay {
+
+BuiltinTranscriptionBackend::BuiltinTranscriptionBackend(
+    std::shared_ptr<SpeechRecognizer> recognizer)
+    : recognizer_(std::move(recognizer))
+{}
+
+ServiceReply BuiltinTranscriptionBackend::transcribe(const TranscriptionJob &job)
+{
+    if (!job.language.empty() && job.language != "en")
+        return errorReply(400, "unsupported_language",
+                          "The built-in speech recognizer understands English only; configure an "
+                          "OpenAI-compatible transcription upstream for other languages.");
+    DecodedSpeech speech = decodeWav(job.audio);
+    switch (speech.status) {
+    case DecodedSpeech::Status::Ok:
+        break;
+    case DecodedSpeech::Status::TooLong:
+        return errorReply(413, "payload_too_large", "The recording is longer than ten minutes.");
+    case DecodedSpeech::Status::NotWav:
+    case DecodedSpeech::Status::Unsupported:
+        return errorReply(415, "unsupported_media_type",
+                          "The built-in speech recognizer takes WAV recordings: " + speech.detail +
+                              ".");
+    }
+    const std::string text = recognizer_->recognize(speech.samples);
+    return jsonReply(200, nlohmann::json{{"text", text}}.dump());
+}
+
+} // namespace relay

@@ -1,0 +1,57 @@
+#include "backends/openai_transcription_backend.h"
+
+#include "backends/upstream_client.h"
+#include "protocol/multipart_body.h"
+
+#include <nlohmann/json.hpp>
+
+namespace relay {
+
+bool looksLikeWav(const std::string &audio)
+{
+    return audio.size() >= 12 && audio.compare(0, 4, "RIFF") == 0 &&
+           audio.compare(8, 4, "WAVE") == 0;
+}
+
+OpenAiTranscriptionBackend::OpenAiTranscriptionBackend(std::string url, std::string modelOverride,
+                                                       std::string apiKey, int timeoutSeconds)
+    : url_(std::move(url)), modelOverride_(std::move(modelOverride)), apiKey_(std::move(apiKey)),
+      timeoutSeconds_(timeoutSeconds)
+{}
+
+ServiceReply OpenAiTranscriptionBackend::transcribe(const TranscriptionJob &job)
+{
+    // Providers pick the decoder by file name; the app labels its WAV recordings "audio.m4a".
+    FormPart file{"file", job.filename, job.contentType, job.audio};
+    if (looksLikeWav(job.audio)) {
+        file.filename = "audio.wav";
+        file.contentType = "audio/wav";
+    }
+    std::vector<FormPart> parts;
+    parts.push_back({"model", {}, {}, modelOverride_.empty() ? job.model : modelOverride_});
+    if (!job.language.empty())
+        parts.push_back({"language", {}, {}, job.language});
+    parts.push_back(std::move(file));
+
+    const std::string boundary = makeBoundary(parts);
+    UpstreamRequest request;
+    request.url = url_;
+    request.timeoutSeconds = timeoutSeconds_;
+    request.maxReplyBytes = 4u * 1024 * 1024;
+    request.headers.push_back("Content-Type: multipart/form-data; boundary=" + boundary);
+    if (!apiKey_.empty())
+        request.headers.push_back("Authorization: Bearer " + apiKey_);
+    request.body = buildMultipart(parts, boundary);
+
+    UpstreamResult result = postUpstream(request);
+    if (result.outcome != UpstreamResult::Outcome::Ok || result.status < 200 || result.status > 299)
+        return upstreamFailure(result);
+    auto reply = nlohmann::json::parse(result.body, nullptr, false);
+    if (reply.is_discarded() || !reply.is_object() || !reply.contains("text") ||
+        !reply["text"].is_string())
+        return errorReply(502, "upstream_error",
+                          "The upstream transcription reply was not understood.");
+    return jsonReply(200, nlohmann::json{{"text", reply["text"]}}.dump());
+}
+
+} // namespace relay

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "protocol/chat_payload.h"
+#include "protocol/service_reply.h"
+#include "protocol/speech_params.h"
+
+#include <memory>
+#include <string>
+
+namespace relay {
+
+// A transcription upload after its form was checked.
+struct TranscriptionJob {
+    std::string audio;
+    std::string filename;
+    std::string contentType;
+    std::string model;
+    std::string language; // two-letter code or empty
+};
+
+class TranscriptionBackend {
+public:
+    virtual ~TranscriptionBackend() = default;
+    virtual ServiceReply transcribe(const TranscriptionJob &job) = 0;
+};
+
+class ChatBackend {
+public:
+    virtual ~ChatBackend() = default;
+    virtual ServiceReply complete(const std::string &upstreamBody, const std::string &appModel) = 0;
+};
+
+class SpeechBackend {
+public:
+    virtual ~SpeechBackend() = default;
+    virtual ServiceReply speak(const SpeechParams &params) = 0;
+};
+
+// One service of the protocol: checks the client's request against the limits and allow-lists,
+// then hands it to the configured backend.
+class ServiceHandler {
+public:
+    virtual ~ServiceHandler() = default;
+    virtual ServiceReply handle(const ServiceRequest &request) = 0;
+};
+
+} // namespace relay
