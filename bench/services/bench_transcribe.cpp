@@ -1,8 +1,8 @@
 #include "discardingserver.h"
 
 #include "audio/chinesescript.h"
-#include "core/console.h"
 #include "platform/cld2languagerecognizer.h"
+#include "platform/console.h"
 #include "platform/locale.h"
 #include "services/openaiwhisperapi.h"
 

@@ -1,9 +1,9 @@
 #include "app/notescommand.h"
 
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
 #include "core/settingskeys.h"
 #include "core/whisperstate.h"
-#include "platform/desktopplatform.h"
 #include "platform/settingsstore.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 #include "app/settingscommand.h"
 
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
 #include "audio/language.h"
-#include "core/gptmodel.h"
 #include "core/settingskeys.h"
-#include "platform/desktopplatform.h"
 #include "platform/locale.h"
 #include "platform/settingsstore.h"
+#include "services/gptmodel.h"
 
 namespace keys = settingskeys;
 

@@ -1,9 +1,9 @@
 #include "app/transcribecommand.h"
 
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
 #include "audio/wavreader.h"
 #include "core/whisperstate.h"
-#include "platform/desktopplatform.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 #include "core/notestore.h"
 
-#include "core/console.h"
 #include "core/settingskeys.h"
+#include "platform/console.h"
 #include "platform/folders.h"
 #include "platform/settingsstore.h"
 

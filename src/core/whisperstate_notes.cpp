@@ -1,7 +1,7 @@
 // The note-list operations of WhisperState: load, save, create, tag, delete, clear.
 #include "audio/chinesescript.h"
-#include "core/console.h"
 #include "core/whisperstate.h"
+#include "platform/console.h"
 #include "platform/hapticmanager.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "platform/filesettingsstore.h"
 
-#include "core/console.h"
+#include "platform/console.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "core/whisperstate.h"
 #include "support/consolecapture.h"
 #include "support/fakeplatform.h"
+#include "support/notes.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,12 +33,7 @@ QList<Message> storedMessages(FakePlatform &platform)
 
 Message note(const QString &text, const QString &audio = {})
 {
-    Message m;
-    m.id = QUuid::createUuid();
-    m.text = text;
-    m.timestamp = QStringLiteral("2026-12-13 18:00");
-    m.audioFilename = audio;
-    return m;
+    return makeNote(text, QStringLiteral("2026-12-13 18:00"), std::nullopt, audio);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
 #include "audio/wavwriter.h"
 #include "core/message.h"
-#include "platform/desktopplatform.h"
 #include "support/fakerelay.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "ui/main/notebubble.h"
 
-#include "core/console.h"
 #include "core/whisperstate.h"
+#include "platform/console.h"
 #include "platform/pasteboard.h"
 #include "ui/main/notepieces.h"
 
