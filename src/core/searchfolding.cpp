@@ -125,10 +125,13 @@ Folded foldWithOrigins(QStringView text)
             if (pair.size() == 1) {
                 folded.text.chop(2);
                 folded.text += pair;
-                if (--added == 0) // joined a kana of the character before
-                    folded.to.back() = i;
+                --added;
             }
         }
+        // A character that folds to nothing (a dropped mark) or only joined the one before
+        // belongs to the folded character before it, so a match covers it too.
+        if (added == 0 && !folded.to.empty())
+            folded.to.back() = i;
         for (qsizetype k = 0; k < added; ++k) {
             folded.from.push_back(start);
             folded.to.push_back(i);

@@ -18,32 +18,39 @@ private slots:
             QTest::addRow("%s, reversed", name) << b << a << true;
         };
         // What the case-insensitive search found.
-        both("ascii case", "Buy MILK today", "buy milk");
+        both("ascii case", "Buy MILK", "buy milk");
         both("sharp s", "Straße", "STRASSE");
         both("final sigma", "ΟΔΟΣ", "οδος");
         both("cyrillic case", "Привет", "ПРИВЕТ");
         // Marks.
-        both("acute", "Café au lait", "cafe");
-        both("circumflex", "s'il vous plaît", "plait");
+        both("acute", "Café", "cafe");
+        both("circumflex", "plaît", "plait");
         both("umlaut and case", "Überblick", "uberblick");
         both("decomposed accent", QStringLiteral("Cafe\u0301"), QStringLiteral("café"));
         both("cedilla", "Garçon", "garcon");
         both("greek tonos", "Καλημέρα", "καλημερα");
         both("vietnamese", "Tiếng Việt", "tieng viet");
         // Width and compatibility forms.
-        both("full-width latin", "ＡＢＣ会议", "abc");
-        both("full-width digits", "房间１２３", "123");
+        both("full-width latin", "ＡＢＣ", "abc");
+        both("full-width digits", "１２３", "123");
         both("ligature", "ﬁle", "file");
         both("half-width katakana", "ｶﾀｶﾅ", "カタカナ");
         both("half-width voiced katakana", "ｶﾞｲﾄﾞ", "ガイド");
         // Chinese script.
-        both("simplified and traditional", "我們今天開會", "我们");
+        both("simplified and traditional", "我們", "我们");
         both("traditional phrase", "這個問題", "这个问题");
         both("mixed scripts", "学習", "學习");
         // Kana.
         both("katakana and hiragana", "カタカナ", "かたかな");
         both("voiced kana", "ガイド", "がいど");
         both("prolonged mark word", "コーヒー", "こーひー");
+        // Inside longer notes.
+        QTest::newRow("accent in a sentence") << "s'il vous plaît"
+                                              << "plait" << true;
+        QTest::newRow("width in a sentence") << "ＡＢＣ会议"
+                                             << "abc" << true;
+        QTest::newRow("script in a sentence") << "我們今天開會"
+                                              << "我们今天" << true;
         // Near-misses.
         QTest::newRow("different letters") << "Café"
                                            << "cafa" << false;
