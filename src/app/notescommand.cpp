@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/desktopplatform.h"
+#include "app/notessearch.h"
 #include "core/settingskeys.h"
 #include "core/whisperstate.h"
 #include "platform/settingsstore.h"
@@ -111,13 +112,9 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
             out << summaryLine(m) << Qt::endl;
         return 0;
     }
-    if (action == QLatin1String("search") && arguments.size() == 2) {
+    if (action == QLatin1String("search") && (arguments.size() == 2 || arguments.size() == 3)) {
         const auto state = loadedState(platform);
-        for (const Message &m : state->messages()) {
-            if (m.text.contains(arguments[1], Qt::CaseInsensitive))
-                out << summaryLine(m) << Qt::endl;
-        }
-        return 0;
+        return searchNotes(arguments.mid(1), state->messages(), summaryLine, out, err);
     }
     if (action == QLatin1String("delete") && arguments.size() == 2) {
         const QUuid id = QUuid::fromString(arguments[1]);
@@ -138,7 +135,8 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
     }
     if (action == QLatin1String("export"))
         return exportNotes(arguments.mid(1), platform, out, err);
-    err << "Usage: talvio [--home DIR] notes list [--json] | search TEXT | delete ID | clear | "
+    err << "Usage: talvio [--home DIR] notes list [--json] | search TEXT [--json] | delete ID | "
+           "clear | "
            "export --format md|json [--out FILE]"
         << Qt::endl;
     return usageExitCode;

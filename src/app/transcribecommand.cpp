@@ -2,7 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/desktopplatform.h"
-#include "audio/wavreader.h"
+#include "core/audioimport.h"
 #include "core/whisperstate.h"
 
 #include <QCoreApplication>
@@ -11,12 +11,6 @@
 #include <QTimer>
 
 namespace {
-
-QString minutesAndSeconds(double seconds)
-{
-    const int whole = int(seconds);
-    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QChar(u'0'));
-}
 
 // Waits until no request of the state is in flight and the outcome is known, then lets the
 // work those last replies queued (the note's append and save, its tags) run before returning.
@@ -41,12 +35,20 @@ public:
 
     void wait()
     {
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, &m_loop, &QEventLoop::quit);
-        guard.start(std::chrono::minutes(10));
+        m_guard.setSingleShot(true);
+        connect(&m_guard, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+        keepWaiting();
         check();
         m_loop.exec();
+    }
+
+    // Work is still going on (a long file's next piece): the time allowed starts again.
+    void keepWaiting() { m_guard.start(std::chrono::minutes(10)); }
+
+    void fail(const QString &reason)
+    {
+        m_failure = reason;
+        check();
     }
 
     std::optional<QUuid> noteId() const { return m_noteId; }
@@ -83,6 +85,7 @@ private:
 
     WhisperState &m_state;
     QEventLoop m_loop;
+    QTimer m_guard;
     std::optional<QUuid> m_noteId;
     QString m_failure;
     bool m_searched = false;
@@ -97,40 +100,28 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
     QStringList rest = arguments;
     const bool search = rest.removeAll(QStringLiteral("--search")) > 0;
     if (rest.size() != 1 || rest[0].startsWith(u'-')) {
-        err << "Usage: talvio [--home DIR] [--relay URL] transcribe [--search] FILE.wav"
-            << Qt::endl;
+        err << "Usage: talvio [--home DIR] [--relay URL] transcribe [--search] FILE" << Qt::endl;
         return usageExitCode;
     }
     const QString source = rest[0];
-    WavInfo info;
-    if (const auto problem = WavReader::inspect(source, &info)) {
-        err << "Cannot transcribe " << source << ": " << problem->localizedDescription << Qt::endl;
-        return 1;
-    }
-    if (info.seconds() > longestTranscribedSeconds) {
-        err << "Cannot transcribe " << source << ": it is " << minutesAndSeconds(info.seconds())
-            << " long; at most " << minutesAndSeconds(longestTranscribedSeconds) << " is accepted"
-            << Qt::endl;
-        return 1;
-    }
 
     platform.playNothing();
     WhisperState state(platform.context());
     QCoreApplication::sendPostedEvents(&state, QEvent::MetaCall); // the stored notes
     state.setIsSearching(search);
 
-    // Placed where a recording made now would be.
-    QString error;
-    const std::optional<QString> target = state.prepareRecordingFile(&error);
-    if (!target || (QFile::exists(*target) && !QFile::remove(*target)) ||
-        !QFile::copy(source, *target)) {
-        err << "Cannot place the recording: " << (error.isEmpty() ? *target : error) << Qt::endl;
-        return 1;
-    }
-
+    // Decoded into the recording format where a recording made now would be, cut into pieces
+    // of at most one recording when longer.
+    AudioImport import(state, *platform.context().clock, source);
     Completion completion(state);
+    QObject::connect(&import, &AudioImport::failed, &completion, &Completion::fail);
+    QObject::connect(&import, &AudioImport::pieceStarted, &completion, [&](int index, int count) {
+        completion.keepWaiting();
+        if (count > 1)
+            err << "piece " << index + 1 << " of " << count << Qt::endl;
+    });
     state.setVoiceSearchText(QString());
-    state.transcribeRecording(*target);
+    import.start();
     completion.wait();
 
     if (search && completion.searched() && !state.voiceSearchText().isEmpty()) {

@@ -37,6 +37,7 @@ const QList<std::pair<QString, char32_t>> &table()
         {QStringLiteral("star.fill"), 0xE838},                  // star
         {QStringLiteral("arrow.down"), 0xE5DB},                 // arrow_downward
         {QStringLiteral("arrow.right"), 0xE5C8},                // arrow_forward
+        {QStringLiteral("square.and.arrow.down"), 0xE2C4},      // file_download
     };
     return glyphs;
 }

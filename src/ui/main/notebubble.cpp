@@ -1,5 +1,7 @@
 #include "ui/main/notebubble.h"
 
+#include "ui/main/searchhighlight.h"
+
 #include "core/whisperstate.h"
 #include "platform/console.h"
 #include "platform/pasteboard.h"
@@ -70,6 +72,24 @@ bool NoteBubble::hasTwoParts() const
 QString NoteBubble::firstPart() const
 {
     return notepieces::firstPart(m_note.text);
+}
+
+void NoteBubble::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+}
+
+QString NoteBubble::firstPartMarked() const
+{
+    return searchhighlight::marked(firstPart(), m_searchText);
+}
+
+QString NoteBubble::secondPartMarked() const
+{
+    return searchhighlight::marked(secondPart(), m_searchText);
 }
 
 QString NoteBubble::secondPart() const
