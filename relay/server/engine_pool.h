@@ -2,8 +2,10 @@
 
 #include "protocol/service_reply.h"
 
+// Boost 1.74's awaitable.hpp uses std::exchange without including <utility>.
+#include <utility>
+
 #include <boost/asio/awaitable.hpp>
-#include <utility> // boost/asio/awaitable.hpp uses std::exchange without including it
 
 #include <chrono>
 #include <condition_variable>

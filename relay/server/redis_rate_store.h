@@ -2,8 +2,10 @@
 
 #include "server/rate_limiter.h"
 
+// Boost 1.74's awaitable.hpp uses std::exchange without including <utility>.
+#include <utility>
+
 #include <boost/asio/awaitable.hpp>
-#include <utility> // boost/asio/awaitable.hpp uses std::exchange without including it
 
 #include <atomic>
 #include <cstdint>
