@@ -10,6 +10,7 @@
 #include <regex>
 #include <thread>
 
+#include "protocol/capabilities.h"
 #include "server/worker_pool.h"
 
 namespace relay {
@@ -309,6 +310,9 @@ void RelayServer::setupRoutes()
 
     http.Get("/healthz", [](const httplib::Request &, httplib::Response &res) {
         res.set_content("{\"status\":\"ok\"}", "application/json");
+    });
+    http.Get("/capabilities", [this](const httplib::Request &, httplib::Response &res) {
+        res.set_content(capabilitiesDocument(config_).dump(), "application/json");
     });
     http.Get("/metrics", [this](const httplib::Request &, httplib::Response &res) {
         std::vector<std::pair<std::string, std::size_t>> inFlight;
