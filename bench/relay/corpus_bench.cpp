@@ -3,8 +3,8 @@
 // against the relay's settings, cut at pauses and decoded on every core.
 // Usage: talvio-relay-corpus-bench CORPUS.tsv [LONG.tsv]
 //   each line: path to a 16 kHz mono WAV, a label, the sentence spoken.
-//   TALVIO_TRY_SETTINGS="-beam 1e-40 ..." adds a third column of settings to compare on the corpus
-//   (prefix "whole " to normalise each utterance as a whole).
+//   TALVIO_TRY_SETTINGS="-beam 1e-40 ...;-topn 2" adds columns of settings to compare on the
+//   corpus, separated by ';' (start one with "whole " to normalise each utterance as a whole).
 #include "engines/pocketsphinx_decoder.h"
 #include "engines/speech_recognizer.h"
 #include "engines/transcript_finishing.h"
@@ -154,8 +154,12 @@ void printCorpus(const std::vector<Clip> &clips)
     std::vector<std::pair<std::string, relay::DecoderSettings>> columns = {
         {"standard (before)", relay::DecoderSettings::standard()},
         {"fast (now)", relay::DecoderSettings::fast()}};
-    if (const char *tryIt = std::getenv("TALVIO_TRY_SETTINGS"))
-        columns.emplace_back(tryIt, parseSettings(tryIt));
+    if (const char *tryIt = std::getenv("TALVIO_TRY_SETTINGS")) {
+        std::istringstream candidates(tryIt);
+        std::string candidate;
+        while (std::getline(candidates, candidate, ';'))
+            columns.emplace_back(candidate, parseSettings(candidate));
+    }
     std::printf("\nCorpus, one decoder, each clip decoded whole; WER %% and real-time factor "
                 "(CPU seconds per audio second):\n");
     std::vector<std::map<std::string, Tally>> results;

@@ -36,7 +36,7 @@ ServiceReply BuiltinTranscriptionBackend::transcribe(const TranscriptionJob &job
                                         "The built-in speech recognizer has more recordings "
                                         "queued than it can finish in time; try again shortly.");
         reply.headers.emplace_back("Retry-After", std::to_string(heard.retryAfterSeconds));
-        reply.rejection = "stt_queue";
+        reply.rejection = "in_flight"; // counted with the other saturation refusals
         return reply;
     }
     return jsonReply(200, nlohmann::json{{"text", joinRecognizedPieces(heard.pieces)}}.dump());

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <future>
 #include <sstream>
-#include <thread>
 
 #include "engines/wav_decoder.h"
 
@@ -56,6 +55,8 @@ const char *const kSentences[] = {
     "I am going to the gym after work today.",
     "Please check the numbers in the spreadsheet again.",
 };
+
+constexpr std::size_t kSpokenSentences = 73;
 
 bool run(const QString &program, const QStringList &args)
 {
@@ -148,17 +149,19 @@ private slots:
         RelayHarness relay(config);
         QVERIFY2(relay.started(), relay.startError().c_str());
         auto client = relay.client();
+        client.set_read_timeout(900); // a machine shared with builds can be many times slower
         auto res = postTranscription(client, longAudio_, "en");
         QVERIFY(res);
         QCOMPARE(res->status, 200);
         const std::string text = json::parse(res->body).at("text");
         const double wer = wordErrorRate(reference_, text);
         qInfo("word error rate over %zu words: %.1f%%", words(reference_).size(), 100 * wer);
-        QVERIFY2(wer < 0.45, text.c_str());
+        QVERIFY2(wer < 0.3, text.c_str());
         // Nothing lost at the ends or doubled at the cuts: the first and last sentences are
         // there, and the transcript is about as long as what was said.
         QVERIFY(wordsFoundInOrder(kSentences[0], text.substr(0, 200)) >= 0.5);
-        QVERIFY(wordsFoundInOrder(kSentences[23], text.substr(text.size() - 200)) >= 0.5);
+        const char *last = kSentences[(kSpokenSentences - 1) % std::size(kSentences)];
+        QVERIFY(wordsFoundInOrder(last, text.substr(text.size() - 200)) >= 0.5);
         const double ratio = double(words(text).size()) / double(words(reference_).size());
         QVERIFY2(ratio > 0.8 && ratio < 1.2, qPrintable(QString::number(ratio)));
         // Finished as sentences.
@@ -181,18 +184,28 @@ private slots:
 
         auto first = std::async(std::launch::async, [&] {
             auto client = relay.client();
+            client.set_read_timeout(900);
             auto res = postTranscription(client, longAudio_);
             return res ? res->status : -1;
         });
-        // The long recording takes far longer than this to decode on one core.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // Short recordings until one arrives while the long one is queued: taken while the
+        // queue is still empty, refused once it holds more than the wait allows.
         auto client = relay.client();
-        auto busy = postTranscription(client, shortAudio);
-        QVERIFY(busy);
-        QCOMPARE(busy->status, 503);
-        QVERIFY(busy->has_header("Retry-After"));
-        QVERIFY(std::stoi(busy->get_header_value("Retry-After")) >= 1);
-        QCOMPARE(json::parse(busy->body)["error"]["type"].get<std::string>(), std::string("busy"));
+        int status = 0;
+        std::string retryAfter, body;
+        while (first.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+            auto res = postTranscription(client, shortAudio);
+            QVERIFY(res);
+            status = res->status;
+            if (status != 200) {
+                retryAfter = res->get_header_value("Retry-After");
+                body = res->body;
+                break;
+            }
+        }
+        QCOMPARE(status, 503);
+        QVERIFY(!retryAfter.empty() && std::stoi(retryAfter) >= 1);
+        QCOMPARE(json::parse(body)["error"]["type"].get<std::string>(), std::string("busy"));
 
         QCOMPARE(first.get(), 200);
         // Once the queue is empty a recording is always taken.
