@@ -15,8 +15,7 @@ DecoderSettings DecoderSettings::standard()
 DecoderSettings DecoderSettings::fast()
 {
     DecoderSettings s;
-    s.options = {
-        {"-fwdflat", "no"}, {"-beam", "1e-40"}, {"-wbeam", "1e-25"}, {"-maxhmmpf", "10000"}};
+    s.options = {{"-fwdflat", "no"}, {"-maxhmmpf", "10000"}, {"-topn", "2"}};
     s.wholeUtterance = true;
     return s;
 }

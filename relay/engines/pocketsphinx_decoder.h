@@ -19,8 +19,9 @@ struct DecoderSettings {
 
     // The library's defaults, as the relay used them before segmenting.
     static DecoderSettings standard();
-    // Narrower beams and no second search pass: the relay's default, measured by
-    // bench/relay/corpus.sh against standard().
+    // No second (flat-lexicon) search pass, at most 10,000 active HMMs a frame, the best two
+    // Gaussians of each mixture, each utterance normalised whole: the relay's default, measured
+    // by bench/relay/corpus.sh against standard().
     static DecoderSettings fast();
 };
 

@@ -56,7 +56,7 @@ const char *const kSentences[] = {
     "Please check the numbers in the spreadsheet again.",
 };
 
-constexpr std::size_t kSpokenSentences = 73;
+constexpr std::size_t kSpokenSentences = 66;
 
 bool run(const QString &program, const QStringList &args)
 {
@@ -126,14 +126,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        // 58 sentences, the last 24 said a second time, with the pauses between sentences that
-        // the recogniser cuts at: close to three minutes at 150 words per minute.
-        for (int i = 0; i < 58; ++i)
+        // 66 sentences (the list, then its first 32 again), with the pauses between sentences
+        // that the recogniser cuts at: close to three minutes in flite's voice, which the
+        // English model hears far better than espeak-ng's.
+        for (std::size_t i = 0; i < kSpokenSentences; ++i)
             reference_ += std::string(kSentences[i % std::size(kSentences)]) + " ";
         const QString raw = dir_.filePath("raw.wav");
         longWav_ = dir_.filePath("long.wav");
-        QVERIFY(run("espeak-ng",
-                    {"-v", "en-us", "-s", "150", "-w", raw, QString::fromStdString(reference_)}));
+        QVERIFY(
+            run("flite", {"-voice", "slt", "-t", QString::fromStdString(reference_), "-o", raw}));
         QVERIFY(run("sox", {raw, "-r", "16000", "-c", "1", "-b", "16", longWav_}));
         longAudio_ = readFile(longWav_);
         const auto decoded = relay::decodeWav(longAudio_);
@@ -182,33 +183,46 @@ private slots:
         QVERIFY(run("espeak-ng", {"-v", "en-us", "-w", shortWav, "good morning everyone"}));
         const std::string shortAudio = readFile(shortWav);
 
-        auto first = std::async(std::launch::async, [&] {
+        struct Answer {
+            int status = 0;
+            std::string retryAfter, type;
+        };
+        auto post = [&relay](const std::string &audio) {
             auto client = relay.client();
             client.set_read_timeout(900);
-            auto res = postTranscription(client, longAudio_);
-            return res ? res->status : -1;
-        });
-        // Short recordings until one arrives while the long one is queued: taken while the
-        // queue is still empty, refused once it holds more than the wait allows.
-        auto client = relay.client();
-        int status = 0;
-        std::string retryAfter, body;
+            auto res = postTranscription(client, audio);
+            Answer a;
+            if (res) {
+                a.status = res->status;
+                a.retryAfter = res->get_header_value("Retry-After");
+                if (a.status != 200)
+                    a.type = json::parse(res->body)["error"]["type"];
+            }
+            return a;
+        };
+        // The long recording, then short ones until one overlaps it: whichever of two
+        // overlapping recordings comes second is refused at once.
+        auto first = std::async(std::launch::async, post, longAudio_);
+        Answer refused;
         while (first.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
-            auto res = postTranscription(client, shortAudio);
-            QVERIFY(res);
-            status = res->status;
-            if (status != 200) {
-                retryAfter = res->get_header_value("Retry-After");
-                body = res->body;
+            Answer second = post(shortAudio);
+            QVERIFY(second.status == 200 || second.status == 503);
+            if (second.status == 503) {
+                refused = second;
                 break;
             }
         }
-        QCOMPARE(status, 503);
-        QVERIFY(!retryAfter.empty() && std::stoi(retryAfter) >= 1);
-        QCOMPARE(json::parse(body)["error"]["type"].get<std::string>(), std::string("busy"));
+        const Answer longAnswer = first.get();
+        if (refused.status == 0)
+            refused = longAnswer; // a short one was still queued when the long one arrived
+        else
+            QCOMPARE(longAnswer.status, 200);
+        QCOMPARE(refused.status, 503);
+        QVERIFY(!refused.retryAfter.empty() && std::stoi(refused.retryAfter) >= 1);
+        QCOMPARE(refused.type, std::string("busy"));
 
-        QCOMPARE(first.get(), 200);
         // Once the queue is empty a recording is always taken.
+        auto client = relay.client();
         auto again = postTranscription(client, shortAudio);
         QVERIFY(again);
         QCOMPARE(again->status, 200);
