@@ -35,7 +35,12 @@ Speech to text ("openai-whisper"):
   --stt-model NAME            model name sent upstream instead of the app's "whisper-1"
   --stt-key-file FILE         owner-only file holding the upstream API key
   --pocketsphinx-model DIR    English model directory (default )" TALVIO_POCKETSPHINX_MODEL_DIR R"()
-  --stt-decoders N            PocketSphinx decoders kept loaded (default 2)
+  --stt-decoders N            PocketSphinx decoders, each decoding one piece of a recording
+                              at a time on its own thread (default 2, one per core here)
+  --stt-decoder-settings fast|standard
+                              search settings: fast (default) or the library's own, slower
+  --stt-max-wait SECONDS      refuse a recording with 503 when the recordings queued before
+                              it would keep it waiting longer than this (default 45)
 
 Chat ("openai-gpt"):
   --chat none|openai          backend (default none: 503 saying no chat backend is configured)
@@ -185,6 +190,10 @@ std::string validate(const RelayConfig &c)
         return "--chat openai needs --chat-url";
     if (c.ttsBackend == "openai" && c.ttsUrl.empty())
         return "--tts openai needs --tts-url";
+    if (c.sttDecoderSettings != "fast" && c.sttDecoderSettings != "standard")
+        return "--stt-decoder-settings must be fast or standard";
+    if (!(c.sttMaxWaitSeconds > 0))
+        return "--stt-max-wait must be more than 0";
     if (c.tlsCert.empty() != c.tlsKey.empty())
         return "--tls-cert and --tls-key go together";
     if (c.regions.empty())
@@ -231,6 +240,10 @@ ParseResult parseArguments(const std::vector<std::string> &args)
         {"--pocketsphinx-model",
          [&](const std::string &v) { return c.pocketsphinxModelDir = v, true; }},
         {"--stt-decoders", [&](const std::string &v) { return parseInt(v, c.sttDecoders); }},
+        {"--stt-decoder-settings",
+         [&](const std::string &v) { return c.sttDecoderSettings = v, true; }},
+        {"--stt-max-wait",
+         [&](const std::string &v) { return parseDouble(v, c.sttMaxWaitSeconds); }},
         {"--chat", [&](const std::string &v) { return c.chatBackend = v, true; }},
         {"--chat-url", [&](const std::string &v) { return c.chatUrl = v, true; }},
         {"--chat-model",

@@ -21,6 +21,8 @@ struct RelayConfig {
     std::string sttKeyFile;
     std::string pocketsphinxModelDir;
     int sttDecoders = 2;
+    std::string sttDecoderSettings = "fast"; // fast | standard
+    double sttMaxWaitSeconds = 45.0;
 
     std::string chatBackend = "none"; // none | openai
     std::string chatUrl;

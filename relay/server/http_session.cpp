@@ -1,5 +1,7 @@
 #include "server/http_session.h"
 
+#include "protocol/capabilities.h"
+
 #include "server/multipart_form.h"
 #include "server/wav_duration.h"
 
@@ -471,10 +473,11 @@ template <class Stream> net::awaitable<void> Session<Stream>::run()
         } else if (exchange.path == s_.config.basePath && req.method() == http::verb::post) {
             reply = co_await handlePost(parser, exchange, bodyLeft, close);
         } else {
-            // Routes other than the app's endpoint. GET /capabilities is added here, next to
-            // /healthz and /metrics, once the protocol provides its document.
+            // Routes other than the app's endpoint.
             if (req.method() == http::verb::get && exchange.path == "/healthz") {
                 reply = jsonReply(200, "{\"status\":\"ok\"}");
+            } else if (req.method() == http::verb::get && exchange.path == "/capabilities") {
+                reply = jsonReply(200, capabilitiesDocument(s_.config).dump());
             } else if (req.method() == http::verb::get && exchange.path == "/metrics") {
                 reply.status = 200;
                 reply.contentType = "text/plain; version=0.0.4";
