@@ -26,7 +26,7 @@ PEAK_FILE=$(mktemp)
     sleep 0.2
   done ) & PIDS+=($!)
 
-echo "wrk -t2 -c100000 -d${SECONDS_TO_RUN}s --timeout 10s, chat request, upstream answers after 2 s:"
+echo "wrk -t2 -c10000 -d${SECONDS_TO_RUN}s --timeout 10s, chat request, upstream answers after 2 s:"
 wrk -t2 -c10000 -d"${SECONDS_TO_RUN}s" --timeout 10s --latency -s "$HERE/chat_request.lua" \
   http://127.0.0.1:$RELAY_PORT/
 curl -s http://127.0.0.1:$RELAY_PORT/metrics | grep -E '^talvio_relay_requests_total|^talvio_relay_rejections_total'

@@ -169,7 +169,10 @@ private slots:
         QVERIFY(std::isupper(static_cast<unsigned char>(text.front())));
         QCOMPARE(text.back(), '.');
         QVERIFY(text.find(" i ") == std::string::npos);
-        QVERIFY(std::count(text.begin(), text.end(), '.') >= 5);
+        for (std::size_t dot = text.find('.'); dot + 1 < text.size(); dot = text.find('.', dot + 1))
+            QVERIFY2(text[dot + 1] == ' ' &&
+                         std::isupper(static_cast<unsigned char>(text[dot + 2])),
+                     text.c_str());
     }
 
     void aFullQueueAnswersBusyWithRetryAfter()
