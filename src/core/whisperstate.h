@@ -160,6 +160,8 @@ public:
     void processTranscript(const QString &original, const QString &timestamp,
                            const QString &recordingFile, std::function<void()> completion);
     static QString cleanTranscript(const QString &original);
+    // The transcription client, for work that sends recordings of its own (imported files).
+    OpenAIWhisperAPI &openAIWhisperAPI() const { return *m_whisper; }
 
     // Speech output and playback.
     void speak(const QString &text, const QString &languageName,

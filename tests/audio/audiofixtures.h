@@ -20,7 +20,7 @@ constexpr int rate = 16000;
 // that a doubled or missing stretch shows when pieces are put back together.
 inline std::vector<qint16> sound(qint64 samples, qint64 firstIndex = 0)
 {
-    std::vector<qint16> out(size_t(samples));
+    std::vector<qint16> out(static_cast<size_t>(samples));
     for (qint64 i = 0; i < samples; ++i) {
         const qint64 n = firstIndex + i;
         const double tone = 8000 * std::sin(2 * M_PI * (220 + (n % 32000) / 200.0) * n / rate);

@@ -80,7 +80,8 @@ private slots:
     void cutsAtQuietPoints()
     {
         QFETCH(double, seconds);
-        QFETCH(QList<QPair<double, double>>, quiet);
+        using QuietStretches = QList<QPair<double, double>>;
+        QFETCH(QuietStretches, quiet);
         QFETCH(QList<double>, lengths);
         QTemporaryDir dir;
         const std::vector<qint16> source = soundWithQuiet(seconds, quiet);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audioimport.h"
+#include "core/whisperstate.h"
 #include "platform/clock.h"
 
 #include <QAbstractListModel>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-class WhisperState;
 
 // The audio files being brought in, one row each while it works: the file's name, a progress
 // bar's value, what is happening ("Decoding", "piece 2 of 5", or why it failed). One import
