@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "audio/wavreader.h"
 #include "core/whisperstate.h"
+#include "platform/atomicfile.h"
 #include "platform/desktopplatform.h"
 
 #include <QCoreApplication>
@@ -102,6 +103,10 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
         return usageExitCode;
     }
     const QString source = rest[0];
+    if (atomicfile::isNonRegular(source)) {
+        err << "Cannot transcribe " << source << ": not a regular file" << Qt::endl;
+        return 1;
+    }
     WavInfo info;
     if (const auto problem = WavReader::inspect(source, &info)) {
         err << "Cannot transcribe " << source << ": " << problem->localizedDescription << Qt::endl;
@@ -128,6 +133,9 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
         return 1;
     }
 
+    // A note that could not be stored is printed all the same, but the command fails.
+    bool notSaved = false;
+    QObject::connect(&state, &WhisperState::notesNotSaved, [&notSaved] { notSaved = true; });
     Completion completion(state);
     state.setVoiceSearchText(QString());
     state.transcribeRecording(*target);
@@ -141,7 +149,7 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
         for (const Message &message : state.messages()) {
             if (message.id == *completion.noteId()) {
                 out << QString::fromUtf8(encodeMessage(message)) << Qt::endl;
-                return 0;
+                return notSaved ? 1 : 0;
             }
         }
     }
