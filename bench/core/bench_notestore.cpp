@@ -69,7 +69,7 @@ const QString &homeWith(int count)
 
 QString databaseOf(const QString &home)
 {
-    return QDir(home).filePath("Support/notes.sqlite");
+    return QDir(home).filePath("settings/notes.sqlite");
 }
 
 // The plain program: the same schema and settings, the C API and nothing else.

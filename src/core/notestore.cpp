@@ -4,6 +4,7 @@
 #include "core/messagedecoder.h"
 #include "core/settingskeys.h"
 #include "platform/atomicfile.h"
+#include "platform/filesettingsstore.h"
 #include "platform/folders.h"
 #include "platform/settingsstore.h"
 
@@ -33,6 +34,35 @@ bool isCorruption(int code)
     return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
 }
 
+IntegrityVerdict quickCheck(const QString &path)
+{
+    IntegrityVerdict verdict;
+    sqlite3 *db = nullptr;
+    int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *check = nullptr;
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 5000);
+        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
+        verdict.text =
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)));
+        verdict.ok = verdict.text == QLatin1String("ok");
+        verdict.damaged = !verdict.ok;
+    } else {
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        verdict.text = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        verdict.damaged = isCorruption(code);
+    }
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return verdict;
+}
+
 QByteArray idBytes(const QUuid &id)
 {
     return id.toRfc4122();
@@ -56,10 +86,21 @@ NoteStore::NoteStore(SettingsStore &settings, Folders &folders)
 
 NoteStore::~NoteStore() = default;
 
+namespace {
+QString databaseFolder(const SettingsStore &m_settings, const Folders &m_folders, QString *error)
+{
+    // Beside the settings, where the note list has always been kept; the application-support
+    // folder when the settings are not kept in a folder.
+    if (const auto *files = qobject_cast<const FileSettingsStore *>(&m_settings))
+        return files->folder();
+    return m_folders.applicationSupport(error).value_or(QString());
+}
+} // namespace
+
 QString NoteStore::databasePath() const
 {
-    const std::optional<QString> folder = m_folders.applicationSupport();
-    return folder ? QDir(*folder).filePath(databaseName) : QString();
+    const QString folder = databaseFolder(m_settings, m_folders, nullptr);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(databaseName);
 }
 
 bool NoteStore::open()
@@ -68,13 +109,13 @@ bool NoteStore::open()
         return m_usable;
     m_opened = true;
     QString error;
-    const std::optional<QString> folder = m_folders.applicationSupport(&error);
-    if (!folder) {
-        m_unusableReason = error;
-        console::print(QStringLiteral("Failed to open the notes: ") + error);
+    const QString folder = databaseFolder(m_settings, m_folders, &error);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        m_unusableReason = error.isEmpty() ? QStringLiteral("no folder for the notes") : error;
+        console::print(QStringLiteral("Failed to open the notes: ") + m_unusableReason);
         return false;
     }
-    const QString path = QDir(*folder).filePath(databaseName);
+    const QString path = QDir(folder).filePath(databaseName);
     if (atomicfile::isNonRegular(path)) {
         m_unusableReason = QStringLiteral("\"%1\" is not a regular file").arg(path);
         console::print(QStringLiteral("Notes not read: ") + m_unusableReason);
@@ -96,25 +137,35 @@ bool NoteStore::openExisting(const QString &path)
         }
         return setAsideDatabase(path, m_db.error()) && create(path);
     }
-    // A damaged file must be found now, before any write could build on it.
-    SqliteStatement check = m_db.prepare("PRAGMA quick_check");
-    const int rc = check.step();
-    const QString verdict =
-        rc == SQLITE_ROW ? QString::fromUtf8(check.bytes(0).toByteArray()) : m_db.error();
-    const int code = m_db.errorCode();
-    check = {};
-    if (rc == SQLITE_ROW && verdict == QLatin1String("ok")) {
-        if (m_db.exec("PRAGMA journal_mode=WAL") && m_db.exec("PRAGMA synchronous=FULL") &&
-            m_db.exec(schema))
-            return true;
+    if (!m_db.exec("PRAGMA journal_mode=WAL") || !m_db.exec("PRAGMA synchronous=FULL") ||
+        !m_db.exec(schema)) {
+        if (isCorruption(m_db.errorCode()))
+            return setAsideDatabase(path, m_db.error()) && create(path);
         m_unusableReason = m_db.error();
         console::print(QStringLiteral("Failed to open the notes: ") + m_unusableReason);
         return false;
     }
-    if (rc == SQLITE_ROW || isCorruption(code))
-        return setAsideDatabase(path, verdict) && create(path);
-    m_unusableReason = verdict;
-    console::print(QStringLiteral("Failed to open the notes: ") + verdict);
+    // The integrity check reads the whole file: it runs on a connection of its own beside the
+    // first read of the list, and is awaited before that read is used and before any write.
+    m_check = std::async(std::launch::async, [path] { return quickCheck(path); });
+    return true;
+}
+
+bool NoteStore::confirmIntegrity()
+{
+    if (!m_check.valid())
+        return true;
+    const IntegrityVerdict verdict = m_check.get();
+    if (verdict.ok)
+        return true;
+    if (!verdict.damaged) {
+        // Busy or unreadable for a moment: nothing says the file is damaged; go on.
+        console::print(QStringLiteral("The notes' integrity check did not run: ") + verdict.text);
+        return true;
+    }
+    m_positions.clear();
+    const QString path = databasePath();
+    m_usable = setAsideDatabase(path, verdict.text) && create(path);
     return false;
 }
 
@@ -157,7 +208,8 @@ bool NoteStore::setAsideDatabase(const QString &path, const QString &why)
 
 bool NoteStore::begin()
 {
-    return m_db.exec("BEGIN IMMEDIATE");
+    confirmIntegrity();
+    return m_usable && m_db.exec("BEGIN IMMEDIATE");
 }
 
 bool NoteStore::commit()
@@ -257,6 +309,8 @@ bool NoteStore::scan(const std::function<void(Message &&, QByteArrayView)> &visi
         visit(std::move(*message), json);
     }
     query = {};
+    if (!confirmIntegrity())
+        return false; // what was read came from a damaged file, now set aside
     m_dataVersion = m_db.scalar("PRAGMA data_version");
     if (rc != SQLITE_DONE) {
         console::print(QStringLiteral("Failed to load and decode messages: ") + m_db.error());

@@ -9,10 +9,18 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <future>
 #include <optional>
 
 class SettingsStore;
 class Folders;
+
+// The outcome of PRAGMA quick_check on a database file.
+struct IntegrityVerdict {
+    bool ok = false;
+    bool damaged = false; // the file is damaged (not merely busy or unreadable for now)
+    QString text;
+};
 
 // Persistence of the notes: one row per note in an SQLite database ("notes.sqlite" in the
 // application-support folder) holding the note's stored JSON form and its place in the list,
@@ -83,6 +91,9 @@ private:
     bool openExisting(const QString &path);
     bool create(const QString &path);
     bool setAsideDatabase(const QString &path, const QString &why);
+    // Awaits the integrity check begun at open; a damaged file is set aside and a new one made.
+    // False when the file was damaged.
+    bool confirmIntegrity();
     void importOldList();
     bool scan(const std::function<void(Message &&, QByteArrayView json)> &visit);
     bool insertRows(const QList<Message> &messages, qsizetype from);
@@ -103,6 +114,7 @@ private:
     bool m_inSync = true;
     qint64 m_dataVersion = -1;
     QTimer m_watch;
+    std::future<IntegrityVerdict> m_check;
 };
 
 // A name fit to be joined to a folder: not empty, no path separator, not "." or "..".

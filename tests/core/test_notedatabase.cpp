@@ -42,14 +42,14 @@ QList<Message> notes(int count, const QString &prefix = QStringLiteral("note"))
     return list;
 }
 
-QString databasePath(const QString &supportFolder)
+QString databasePath(const QString &folder)
 {
-    return QDir(supportFolder).filePath("notes.sqlite");
+    return QDir(folder).filePath("notes.sqlite");
 }
 
-QList<Message> storedIn(const QString &supportFolder)
+QList<Message> storedIn(const QString &folder)
 {
-    return decodeMessages(notesInDatabase(databasePath(supportFolder))).value_or(QList<Message>{});
+    return decodeMessages(notesInDatabase(databasePath(folder))).value_or(QList<Message>{});
 }
 
 QByteArray readFile(const QString &path)
@@ -141,14 +141,14 @@ private slots:
             expected.clear();
         }
         QCOMPARE(state.messages(), expected);
-        QCOMPARE(storedIn(platform.supportFolder()), expected);
+        QCOMPARE(storedIn(platform.settingsFolder()), expected);
 
         // A later append after any of these still lands at the end.
         const Message last = state.createMessage("last", "t", {}, std::nullopt);
         settle(&state);
         expected.append(state.messages().constLast());
         QCOMPARE(expected.constLast().id, last.id);
-        QCOMPARE(storedIn(platform.supportFolder()), expected);
+        QCOMPARE(storedIn(platform.settingsFolder()), expected);
         WhisperState relaunched(platform.context());
         settle(&relaunched);
         QCOMPARE(relaunched.messages(), expected);
@@ -187,7 +187,7 @@ private slots:
             DesktopPlatform seed(DataRoot::underHome(home.path()));
             seed.context().settings->setBytes(settingskeys::messages, encodeMessages(list));
         }
-        const QString support = QDir(home.path()).filePath("Support");
+        const QString support = QDir(home.path()).filePath("settings");
         const QString old = QDir(home.path()).filePath("settings/messages.bin");
         // Killed at a different moment each round: before, during or after the transaction.
         for (int round = 0; round < 6 && QFile::exists(old); ++round) {
@@ -230,12 +230,12 @@ private slots:
     void damagedDatabaseIsKeptAsideNeverOverwritten()
     {
         FakePlatform platform;
-        QDir().mkpath(platform.supportFolder());
+        QDir().mkpath(platform.settingsFolder());
         QByteArray damaged = "SQLite format 3";
         damaged.append('\0');
         damaged.append(QByteArray(8192, 'x'));
         {
-            QFile file(databasePath(platform.supportFolder()));
+            QFile file(databasePath(platform.settingsFolder()));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(damaged);
         }
@@ -244,14 +244,14 @@ private slots:
         settle(&state);
         QVERIFY(state.messages().isEmpty());
         QVERIFY(console.anyStartsWith("The note database could not be read"));
-        const QStringList aside = QDir(platform.supportFolder()).entryList({"notes.corrupt-*"});
+        const QStringList aside = QDir(platform.settingsFolder()).entryList({"notes.corrupt-*"});
         QCOMPARE(aside.size(), 1);
         QVERIFY(console.lines().join('\n').contains(aside[0]));
         // New notes go to a new database; the damaged file is untouched.
         state.createMessage("after", "t", {}, std::nullopt);
         settle(&state);
-        QCOMPARE(storedIn(platform.supportFolder()).size(), 1);
-        QCOMPARE(readFile(QDir(platform.supportFolder()).filePath(aside[0])), damaged);
+        QCOMPARE(storedIn(platform.settingsFolder()).size(), 1);
+        QCOMPARE(readFile(QDir(platform.settingsFolder()).filePath(aside[0])), damaged);
     }
 
     void undecodableRowIsKeptAsideOnceAndTheRestLoads()
@@ -263,7 +263,7 @@ private slots:
             WhisperState first(platform.context());
         }
         const QByteArray bad = R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","text":"x"})";
-        QVERIFY(writeRawNoteRow(databasePath(platform.supportFolder()), 1000,
+        QVERIFY(writeRawNoteRow(databasePath(platform.settingsFolder()), 1000,
                                 QUuid::createUuid().toRfc4122(), bad));
         for (int start = 0; start < 2; ++start) {
             ConsoleCapture console;
@@ -277,10 +277,10 @@ private slots:
                 QVERIFY(console.lines().isEmpty());
             }
         }
-        const QStringList aside = QDir(platform.supportFolder()).entryList({"notes.unreadable-*"});
+        const QStringList aside = QDir(platform.settingsFolder()).entryList({"notes.unreadable-*"});
         QCOMPARE(aside.size(), 1);
-        QCOMPARE(readFile(QDir(platform.supportFolder()).filePath(aside[0])), bad + '\n');
-        QCOMPARE(storedIn(platform.supportFolder()), list);
+        QCOMPARE(readFile(QDir(platform.settingsFolder()).filePath(aside[0])), bad + '\n');
+        QCOMPARE(storedIn(platform.settingsFolder()), list);
     }
 
     void aMessagesSettingDoesNotHideTheNotes()
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(state.messages(), list);
         state.createMessage("third", "t", {}, std::nullopt);
         settle(&state);
-        QCOMPARE(storedIn(platform.supportFolder()).size(), 3);
+        QCOMPARE(storedIn(platform.settingsFolder()).size(), 3);
         QCOMPARE(platform.settings().stringValue("messages"), std::optional<QString>("hello"));
     }
 
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(a.exitCode(), 0);
         QCOMPARE(b.exitCode(), 0);
 
-        const QList<Message> stored = storedIn(QDir(home.path()).filePath("Support"));
+        const QList<Message> stored = storedIn(QDir(home.path()).filePath("settings"));
         QCOMPARE(stored.size(), 5 + 20 + 20 + 1);
         QCOMPARE(stored.mid(0, 5), before);
         // Each process's notes in the order it made them.
@@ -363,7 +363,7 @@ private slots:
             seed.context().settings->setBytes(settingskeys::messages, encodeMessages(list));
             WhisperState importer(seed.context());
         }
-        const QString support = QDir(home).filePath("Support");
+        const QString support = QDir(home).filePath("settings");
         // The app is running when the disk fills up.
         DesktopPlatform platform(DataRoot::underHome(home));
         WhisperState state(platform.context());
@@ -417,9 +417,9 @@ private slots:
     void nonRegularFilesAreRefusedNotRead()
     {
         FakePlatform platform;
-        QDir().mkpath(platform.supportFolder());
         QDir().mkpath(platform.settingsFolder());
-        const QString fifo = databasePath(platform.supportFolder());
+        QDir().mkpath(platform.settingsFolder());
+        const QString fifo = databasePath(platform.settingsFolder());
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         const QString binFifo = QDir(platform.settingsFolder()).filePath("messages.bin");
         QCOMPARE(::mkfifo(QFile::encodeName(binFifo).constData(), 0600), 0);

@@ -28,7 +28,7 @@ QString writeFile(const QString &folder, const QString &name, const QByteArray &
 // The stored array, read straight from the database by a connection of its own.
 QByteArray storedJson(FakePlatform &platform)
 {
-    return notesInDatabase(QDir(platform.supportFolder()).filePath("notes.sqlite"));
+    return notesInDatabase(QDir(platform.settingsFolder()).filePath("notes.sqlite"));
 }
 
 QList<Message> storedMessages(FakePlatform &platform)
@@ -232,7 +232,7 @@ private slots:
     {
         // Something that is not a database file stands where the notes are stored.
         FakePlatform platform;
-        const QString path = QDir(platform.supportFolder()).filePath("notes.sqlite");
+        const QString path = QDir(platform.settingsFolder()).filePath("notes.sqlite");
         QVERIFY(QDir().mkpath(path));
         writeFile(path, "garbage", "garbage");
         WhisperState state(platform.context());
