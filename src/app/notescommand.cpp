@@ -4,6 +4,7 @@
 #include "app/desktopplatform.h"
 #include "app/notessearch.h"
 #include "core/settingskeys.h"
+#include "core/notestore.h"
 #include "core/whisperstate.h"
 #include "platform/settingsstore.h"
 
@@ -101,16 +102,19 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
             err << "Unknown option \"" << arguments[1] << "\"; accepted: --json" << Qt::endl;
             return usageExitCode;
         }
+        // Read row by row, never holding the whole list.
+        NoteStore store(*platform.context().settings, *platform.context().folders);
         if (json) {
-            // The stored array exactly as stored.
-            const auto stored = platform.context().settings->bytesValue(settingskeys::messages);
-            out << (stored ? QString::fromUtf8(*stored) : QStringLiteral("[]")) << Qt::endl;
+            const std::optional<QByteArray> stored = store.storedJson();
+            if (!stored)
+                return 1; // the store said why on the console
+            out << QString::fromUtf8(*stored) << Qt::endl;
             return 0;
         }
-        const auto state = loadedState(platform);
-        for (const Message &m : state->messages())
-            out << summaryLine(m) << Qt::endl;
-        return 0;
+        const bool read = store.forEachStored(
+            [&out](const Message &m, QByteArrayView) { out << summaryLine(m) << '\n'; });
+        out.flush();
+        return read ? 0 : 1;
     }
     if (action == QLatin1String("search") && (arguments.size() == 2 || arguments.size() == 3)) {
         const auto state = loadedState(platform);
@@ -121,8 +125,11 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
         const auto state = loadedState(platform);
         for (qsizetype i = 0; i < state->messages().size(); ++i) {
             if (!id.isNull() && state->messages()[i].id == id) {
+                bool notSaved = false;
+                QObject::connect(state.get(), &WhisperState::notesNotSaved,
+                                 [&notSaved] { notSaved = true; });
                 state->deleteMessage(int(i));
-                return 0;
+                return notSaved ? 1 : 0;
             }
         }
         err << "No note with id \"" << arguments[1] << "\"" << Qt::endl;
@@ -130,8 +137,11 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
     }
     if (action == QLatin1String("clear") && arguments.size() == 1) {
         const auto state = loadedState(platform);
+        bool notSaved = false;
+        QObject::connect(state.get(), &WhisperState::notesNotSaved,
+                         [&notSaved] { notSaved = true; });
         state->clearMessages();
-        return 0;
+        return notSaved ? 1 : 0;
     }
     if (action == QLatin1String("export"))
         return exportNotes(arguments.mid(1), platform, out, err);

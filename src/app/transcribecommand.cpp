@@ -4,6 +4,7 @@
 #include "app/desktopplatform.h"
 #include "core/audioimport.h"
 #include "core/whisperstate.h"
+#include "platform/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -104,6 +105,10 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
         return usageExitCode;
     }
     const QString source = rest[0];
+    if (atomicfile::isNonRegular(source)) {
+        err << "Cannot transcribe " << source << ": not a regular file" << Qt::endl;
+        return 1;
+    }
 
     platform.playNothing();
     WhisperState state(platform.context());
@@ -113,6 +118,10 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
     // Decoded into the recording format where a recording made now would be, cut into pieces
     // of at most one recording when longer.
     AudioImport import(state, *platform.context().clock, source);
+
+    // A note that could not be stored is printed all the same, but the command fails.
+    bool notSaved = false;
+    QObject::connect(&state, &WhisperState::notesNotSaved, [&notSaved] { notSaved = true; });
     Completion completion(state);
     QObject::connect(&import, &AudioImport::failed, &completion, &Completion::fail);
     QObject::connect(&import, &AudioImport::pieceStarted, &completion, [&](int index, int count) {
@@ -132,7 +141,7 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
         for (const Message &message : state.messages()) {
             if (message.id == *completion.noteId()) {
                 out << QString::fromUtf8(encodeMessage(message)) << Qt::endl;
-                return 0;
+                return notSaved ? 1 : 0;
             }
         }
     }

@@ -185,6 +185,8 @@ signals:
     void messageRemoved(int index);
     void messageChanged(int index);
     void messagesReset();
+    // A change of the notes that could not be stored: one line saying what and why.
+    void notesNotSaved(const QString &line);
 
     void isProcessingChanged();
     void isRecordingChanged();
