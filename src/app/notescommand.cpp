@@ -1,6 +1,7 @@
 #include "app/notescommand.h"
 
 #include "app/commandline.h"
+#include "app/pendingcommand.h"
 #include "core/settingskeys.h"
 #include "core/whisperstate.h"
 #include "platform/desktopplatform.h"
@@ -138,8 +139,11 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
     }
     if (action == QLatin1String("export"))
         return exportNotes(arguments.mid(1), platform, out, err);
+    if (action == QLatin1String("pending") || action == QLatin1String("retry") ||
+        action == QLatin1String("discard"))
+        return runPendingCommand(action, arguments.mid(1), platform, out, err);
     err << "Usage: talvio [--home DIR] notes list [--json] | search TEXT | delete ID | clear | "
-           "export --format md|json [--out FILE]"
+           "export --format md|json [--out FILE] | pending [--json] | retry ID|--all | discard ID"
         << Qt::endl;
     return usageExitCode;
 }

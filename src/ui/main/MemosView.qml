@@ -84,6 +84,16 @@ Page {
         screen: screen
     }
 
+    FailureBanner {
+        objectName: "failureBanner"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 8
+        z: 2
+        whisperState: memos.whisperState
+    }
+
     RecordControl {
         id: recordControl
         objectName: "recordControl"
