@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/desktopplatform.h"
 #include "app/notessearch.h"
+#include "app/pendingcommand.h"
 #include "core/settingskeys.h"
 #include "core/notestore.h"
 #include "core/whisperstate.h"
@@ -145,9 +146,11 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
     }
     if (action == QLatin1String("export"))
         return exportNotes(arguments.mid(1), platform, out, err);
-    err << "Usage: talvio [--home DIR] notes list [--json] | search TEXT [--json] | delete ID | "
-           "clear | "
-           "export --format md|json [--out FILE]"
+    if (action == QLatin1String("pending") || action == QLatin1String("retry") ||
+        action == QLatin1String("discard"))
+        return runPendingCommand(action, arguments.mid(1), platform, out, err);
+    err << "Usage: talvio [--home DIR] notes list [--json] | search TEXT [--json] | delete ID | clear | "
+           "export --format md|json [--out FILE] | pending [--json] | retry ID|--all | discard ID"
         << Qt::endl;
     return usageExitCode;
 }

@@ -1,5 +1,7 @@
 #include "app/window.h"
 
+#include "core/relaystatus.h"
+
 #include "platform/locale.h"
 #include "ui/shell/apptranslations.h"
 
@@ -84,6 +86,15 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform)
     apptranslations::install(app, platform.context().locale->preferredLanguages());
     UrlReviewPrompt reviewPrompt(UrlReviewPrompt::configuredAddress());
     TalvioWindow window(platform.context(), reviewPrompt);
+    // The window's state sends kept recordings again by itself and learns what the relay
+    // offers; headless commands and screenshots do neither.
+    QObject::connect(&window.services(), &UiServices::whisperStateChanged, &window.services(),
+                     [&window] {
+                         if (WhisperState *state = window.whisperState()) {
+                             state->setAutomaticRetry(true);
+                             state->relayStatus()->refresh();
+                         }
+                     });
     if (!window.load())
         return 1;
     return app.exec();

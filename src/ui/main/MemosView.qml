@@ -111,6 +111,16 @@ Page {
         }
     }
 
+    FailureBanner {
+        objectName: "failureBanner"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 8
+        z: 2
+        whisperState: memos.whisperState
+    }
+
     RecordControl {
         id: recordControl
         objectName: "recordControl"

@@ -133,6 +133,13 @@ void NoteBubble::copy()
         return;
     Pasteboard &pasteboard = *m_state->context().pasteboard;
     const QString text = copyText();
+    // An empty reply (a failed chat request) copies nothing: the pasteboard keeps what it had
+    // and nothing claims "Copied".
+    if (text.trimmed().isEmpty()) {
+        m_copiedTimer.stop();
+        setIsCopied(false);
+        return;
+    }
     pasteboard.setText(text);
     if (pasteboard.text() == text) {
         setIsCopied(true);
