@@ -115,11 +115,15 @@ RelayServer::RelayServer(RelayConfig config, ServiceSet services)
             s->engines = std::make_unique<EnginePool>(engineThreads, wait);
         impl_->state.services.push_back(std::move(s));
     };
-    // The built-in engines run on their own threads: as many as there are recognisers for speech
-    // to text (so waiting for a thread is waiting for a recogniser), one per core for speech.
+    // The built-in engines run on their own threads, off the network loops. The recogniser
+    // shares its decoders between recordings and turns newcomers away itself when its queue is
+    // full, so every transcription let in flight gets a thread to wait on it; speech gets one
+    // thread per core.
     add(kTranscription, std::move(services.transcription), c.sttMaxInFlight,
         c.sttMaxBody + kMultipartOverhead,
-        c.sttBackend == "builtin" ? static_cast<std::size_t>(c.sttDecoders) : 0);
+        c.sttBackend == "builtin"
+            ? std::max(c.sttMaxInFlight, static_cast<std::size_t>(c.sttDecoders))
+            : 0);
     add(kChat, std::move(services.chat), c.chatMaxInFlight, c.chatMaxBody, 0);
     add(kSpeech, std::move(services.speech), c.ttsMaxInFlight, c.ttsMaxText,
         c.ttsBackend == "builtin" ? std::max(2u, std::thread::hardware_concurrency()) : 0);

@@ -344,15 +344,28 @@ private slots:
 
     void busyEnginesAnswer503WithRetryAfter()
     {
+        // A minute of speech keeps the only recogniser busy for a while.
+        QTemporaryDir dir;
+        const QString longWav = dir.filePath("long.wav");
+        QString text;
+        for (int i = 0; i < 12; ++i)
+            text += QStringLiteral("The quick brown fox jumps over the lazy dog near the river. ");
+        QCOMPARE(QProcess::execute("espeak-ng", {"-v", "en-us", "-w", longWav, text}), 0);
+        QFile file(longWav);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray speech = file.readAll();
+
         auto config = RelayHarness::baseConfig();
         config.sttDecoders = 1;
         config.engineWaitSeconds = 1;
+        // The recogniser's queue turns a newcomer away at once while anything is queued.
+        config.sttMaxWaitSeconds = 0;
         RelayHarness relay(config);
         QVERIFY(relay.started());
-        // A long recording keeps the only recogniser busy for a while.
         auto longOne = std::async(std::launch::async, [&] {
             auto client = relay.client();
-            auto res = postTranscription(client, wavOfSeconds(40, true));
+            client.set_read_timeout(600);
+            auto res = postTranscription(client, speech.toStdString());
             return res ? res->status : -1;
         });
         QTest::qWait(300);

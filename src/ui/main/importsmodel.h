@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-
 // The audio files being brought in, one row each while it works: the file's name, a progress
 // bar's value, what is happening ("Decoding", "piece 2 of 5", or why it failed). One import
 // runs at a time (each takes the place of the recording being made); the others wait. A row
