@@ -4,8 +4,8 @@
 #include "app/desktopplatform.h"
 #include "app/notessearch.h"
 #include "app/pendingcommand.h"
-#include "core/settingskeys.h"
 #include "core/notestore.h"
+#include "core/settingskeys.h"
 #include "core/whisperstate.h"
 #include "platform/settingsstore.h"
 
@@ -149,7 +149,8 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
     if (action == QLatin1String("pending") || action == QLatin1String("retry") ||
         action == QLatin1String("discard"))
         return runPendingCommand(action, arguments.mid(1), platform, out, err);
-    err << "Usage: talvio [--home DIR] notes list [--json] | search TEXT [--json] | delete ID | clear | "
+    err << "Usage: talvio [--home DIR] notes list [--json] | search TEXT [--json] | delete ID | "
+           "clear | "
            "export --format md|json [--out FILE] | pending [--json] | retry ID|--all | discard ID"
         << Qt::endl;
     return usageExitCode;

@@ -113,6 +113,10 @@ void AudioImport::decoded(SplitAudioFile split)
                 fail(QStringLiteral("Transcription failed%1: %2").arg(where, description));
             });
     connect(m_pieces, &PieceTranscription::finished, this, [this](const QString &transcript) {
+        if (transcript.isEmpty()) {
+            m_state.processTranscript(transcript, m_timestamp, m_recording, {}); // prints it
+            return fail(QStringLiteral("The transcript is empty."));
+        }
         m_progress = 1;
         setStage(Stage::done, QString());
         m_state.setCreatedMessageId(std::nullopt);

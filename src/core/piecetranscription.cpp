@@ -63,9 +63,9 @@ void PieceTranscription::sendNext()
             self->m_texts << text;
             self->sendNext();
         },
-        [self, index](const QString &description) {
+        [self, index](const RelayFailure &failure) {
             if (self)
-                emit self->failed(index, description);
+                emit self->failed(index, failure.description);
         });
 }
 

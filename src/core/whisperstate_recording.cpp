@@ -3,7 +3,6 @@
 #include "audio/audiorecorder.h"
 #include "audio/recorderdelegate.h"
 #include "core/pendingrecordings.h"
-#include "platform/console.h"
 #include "core/whisperstate.h"
 #include "platform/audioplayer.h"
 #include "platform/audiosession.h"
