@@ -49,27 +49,7 @@ std::string wavOfSeconds(double seconds, bool noise = false)
         seed = seed * 1103515245u + 12345u;
         data[i] = static_cast<char>(seed >> 16);
     }
-    std::string h = "RIFF";
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            h += static_cast<char>((v >> (8 * i)) & 0xff);
-    };
-    auto u16 = [&](uint16_t v) {
-        h += static_cast<char>(v & 0xff);
-        h += static_cast<char>(v >> 8);
-    };
-    u32(static_cast<uint32_t>(36 + data.size()));
-    h += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(16000);
-    u32(32000);
-    u16(2);
-    u16(16);
-    h += "data";
-    u32(static_cast<uint32_t>(data.size()));
-    return h + data;
+    return pcmWav(data);
 }
 
 std::string multipartWithFile(const std::string &filename, const std::string &content,
