@@ -9,6 +9,7 @@
 #include "engines/speech_recognizer.h"
 #include "engines/transcript_finishing.h"
 #include "engines/wav_decoder.h"
+#include "word_error_rate.h"
 
 #include <time.h>
 
@@ -23,6 +24,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+using relaytest::wordErrors;
+using relaytest::words;
 
 namespace {
 
@@ -55,37 +59,6 @@ std::vector<Clip> readList(const std::string &path)
         clips.push_back(std::move(c));
     }
     return clips;
-}
-
-std::vector<std::string> words(const std::string &text)
-{
-    std::vector<std::string> out;
-    std::string w;
-    for (char c : text + " ") {
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '\'') {
-            w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        } else if (!w.empty()) {
-            out.push_back(w);
-            w.clear();
-        }
-    }
-    return out;
-}
-
-// Word-level edit distance between reference and hypothesis.
-std::size_t wordErrors(const std::string &reference, const std::string &hypothesis)
-{
-    const auto r = words(reference), h = words(hypothesis);
-    std::vector<std::size_t> prev(h.size() + 1), cur(h.size() + 1);
-    for (std::size_t j = 0; j <= h.size(); ++j)
-        prev[j] = j;
-    for (std::size_t i = 1; i <= r.size(); ++i) {
-        cur[0] = i;
-        for (std::size_t j = 1; j <= h.size(); ++j)
-            cur[j] = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + (r[i - 1] != h[j - 1])});
-        std::swap(prev, cur);
-    }
-    return prev[h.size()];
 }
 
 double threadCpuSeconds()

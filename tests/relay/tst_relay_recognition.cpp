@@ -2,6 +2,7 @@
 // and decoded on two cores, comes back whole, in order and finished as sentences; a recogniser
 // with more queued than it can finish in time answers 503 with Retry-After instead of waiting.
 #include "relay_harness.h"
+#include "word_error_rate.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -71,37 +72,6 @@ std::string readFile(const QString &path)
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-}
-
-std::vector<std::string> words(const std::string &text)
-{
-    std::vector<std::string> out;
-    std::string w;
-    for (char c : text + " ") {
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '\'') {
-            w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        } else if (!w.empty()) {
-            out.push_back(w);
-            w.clear();
-        }
-    }
-    return out;
-}
-
-// Word-level edit distance over the reference's length.
-double wordErrorRate(const std::string &reference, const std::string &hypothesis)
-{
-    const auto r = words(reference), h = words(hypothesis);
-    std::vector<std::size_t> prev(h.size() + 1), cur(h.size() + 1);
-    for (std::size_t j = 0; j <= h.size(); ++j)
-        prev[j] = j;
-    for (std::size_t i = 1; i <= r.size(); ++i) {
-        cur[0] = i;
-        for (std::size_t j = 1; j <= h.size(); ++j)
-            cur[j] = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + (r[i - 1] != h[j - 1])});
-        std::swap(prev, cur);
-    }
-    return r.empty() ? 0 : double(prev[h.size()]) / double(r.size());
 }
 
 // The share of `part`'s words found, in order, in `text` (a longest common subsequence).
