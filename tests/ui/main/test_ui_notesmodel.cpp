@@ -70,6 +70,8 @@ private slots:
     void filter();
     void newNoteAppearsOnTopWhenItPasses();
     void filterChangesMoveRowsWithoutReset();
+    void editedSearchShowsWhatAFreshSearchShows_data();
+    void editedSearchShowsWhatAFreshSearchShows();
 
 private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -228,6 +230,46 @@ void TestNotesModel::filterChangesMoveRowsWithoutReset()
     QCOMPARE(shownTexts(filter), QStringList{"hello again"});
     // Rows come and go one by one, so the list keeps the delegates of the notes that stay.
     QCOMPARE(resets.size(), 0);
+}
+
+void TestNotesModel::editedSearchShowsWhatAFreshSearchShows_data()
+{
+    QTest::addColumn<QStringList>("edits");
+    // The filter narrows from what the previous text found; each step must still find exactly
+    // what a search started from nothing finds.
+    QTest::newRow("typing on: the longer text matches later than the shorter one")
+        << QStringList{"d", "de", "dea", "dead", "deadl", "deadline"};
+    QTest::newRow("typing on past a near miss") << QStringList{"ab", "abc", "abcd"};
+    QTest::newRow("backspace, then typing on")
+        << QStringList{"dead", "dea", "deal", "dea", "dead", "deadline"};
+    QTest::newRow("text put in front") << QStringList{"line", "dline", "adline", "eadline"};
+    QTest::newRow("repeated letters") << QStringList{"a", "aa", "aaa", "aaaa"};
+    QTest::newRow("cleared and typed again") << QStringList{"dead", "", "d", "de", "dex"};
+}
+
+void TestNotesModel::editedSearchShowsWhatAFreshSearchShows()
+{
+    m_state->setMessages(notes({{"de dex deal deadline", {}},
+                                {"dead end", {}},
+                                {"ab abx abc abcd", {}},
+                                {"abc abd", {}},
+                                {"aaa aa", {}},
+                                {"a aaaa", {}},
+                                {"DEADLINE Friday", {}},
+                                {"no match here", {}}}));
+    m_state->saveMessages();
+    NotesModel model;
+    model.setState(m_state.get());
+    NotesFilterModel edited;
+    QAbstractItemModelTester tester(&edited);
+    edited.setNotes(&model);
+    for (const QString &text : DATA(QStringList, edits)) {
+        edited.setSearchText(text);
+        NotesFilterModel fresh;
+        fresh.setNotes(&model);
+        fresh.setSearchText(text);
+        QCOMPARE(shownTexts(edited), shownTexts(fresh));
+    }
 }
 
 QTEST_MAIN(TestNotesModel)
