@@ -72,6 +72,7 @@ private slots:
     void filterChangesMoveRowsWithoutReset();
     void editedSearchShowsWhatAFreshSearchShows_data();
     void editedSearchShowsWhatAFreshSearchShows();
+    void olderNotesReadLaterAreListedAndFound();
 
 private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -270,6 +271,28 @@ void TestNotesModel::editedSearchShowsWhatAFreshSearchShows()
         fresh.setSearchText(text);
         QCOMPARE(shownTexts(edited), shownTexts(fresh));
     }
+}
+
+void TestNotesModel::olderNotesReadLaterAreListedAndFound()
+{
+    const int count = WhisperState::newestNotesFirst + WhisperState::olderNotesPerTurn + 3;
+    QList<Seed> seeds;
+    for (int i = 0; i < count; ++i)
+        seeds.append({QStringLiteral("note %1").arg(i), {}});
+    seeds[0].text = QStringLiteral("the oldest Café");
+    m_state->setMessages(notes(seeds));
+    m_state->saveMessages();
+    WhisperState state(m_platform->context(), nullptr, WhisperState::NoteLoading::NewestFirst);
+    NotesModel model;
+    QAbstractItemModelTester tester(&model);
+    model.setState(&state);
+    NotesFilterModel filter;
+    filter.setNotes(&model);
+    filter.setSearchText(QStringLiteral("cafe"));
+    QTRY_COMPARE(model.rowCount(), count);
+    QCOMPARE(shownTexts(model).constFirst(), QStringLiteral("the oldest Café"));
+    QCOMPARE(shownTexts(model).constLast(), QStringLiteral("note %1").arg(count - 1));
+    QCOMPARE(shownTexts(filter), QStringList{"the oldest Café"});
 }
 
 QTEST_MAIN(TestNotesModel)
