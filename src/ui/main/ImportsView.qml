@@ -26,6 +26,7 @@ ColumnLayout {
         objectName: "importDialog"
         title: qsTr("Import audio…")
         fileMode: FileDialog.OpenFiles
+        currentFolder: importsModel.startFolder
         nameFilters: [qsTr("Audio and video files (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)"),
                       qsTr("All files (*)")]
         onAccepted: importsModel.addFiles(selectedFiles)

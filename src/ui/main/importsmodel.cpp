@@ -2,7 +2,9 @@
 
 #include "core/whisperstate.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 ImportsModel::ImportsModel(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -14,6 +16,13 @@ void ImportsModel::setState(WhisperState *state)
         return;
     m_state = state;
     emit stateChanged();
+}
+
+QUrl ImportsModel::startFolder()
+{
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    const bool hasMusic = !music.isEmpty() && QFileInfo(music).isDir();
+    return QUrl::fromLocalFile(hasMusic ? music : QDir::homePath());
 }
 
 int ImportsModel::rowCount(const QModelIndex &parent) const

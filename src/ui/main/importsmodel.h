@@ -21,6 +21,8 @@ class ImportsModel : public QAbstractListModel {
     QML_ELEMENT
     Q_PROPERTY(WhisperState *state READ state WRITE setState NOTIFY stateChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // Where the file dialog opens: the user's music folder where there is one, else home.
+    Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
 public:
     enum Roles { FileNameRole = Qt::UserRole + 1, ProgressRole, StatusRole, FailedRole };
     Q_ENUM(Roles)
@@ -33,6 +35,7 @@ public:
     // Tests pass their own clock; the system clock otherwise.
     void setClock(const Clock *clock) { m_clock = clock; }
     int count() const { return int(m_imports.size()); }
+    static QUrl startFolder();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
