@@ -5,22 +5,23 @@
 #include "platform/cld2languagerecognizer.h"
 #include "platform/locale.h"
 #include "services/openaiwhisperapi.h"
+#include "services/relaytransport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ctime>
 
 // The transcription request for a three-minute recording (16 kHz mono 16-bit WAV, 5.76 MB)
-// to a local server that discards it. "transcribe" is the wall time of the call itself (read,
-// form, hand-off to Qt); main_thread_ms is the main thread's CPU time from the call until the
-// server holds the whole body, which adds the event-loop turns Qt needs to start the upload and
-// to feed it: Qt's HTTP thread pulls the body from the main thread in small chunks, each one a
-// queued call there and a chunk-sized copy.
+// to a local server that discards it. "transcribe" is the wall time of the call itself (checks
+// the file, builds the form's head and tail, hands the request to the network thread);
+// main_thread_ms is the main thread's CPU time from the call until the server holds the whole
+// body, which adds whatever the main thread does while the upload runs. The relay connection
+// lives on its own thread and reads the recording from its file there, so that should be
+// nothing.
 namespace {
 
 double threadCpuMilliseconds()
@@ -65,7 +66,7 @@ void transcribeThreeMinuteRecording(benchmark::State &state)
     Cld2LanguageRecognizer recognizer([](const QString &text) { return text; });
     SystemLocale locale;
     ChineseScriptConverter scripts(recognizer, locale);
-    QNetworkAccessManager network;
+    RelayTransport network;
     QEventLoop loop;
     DiscardingServer server(
         [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });

@@ -1,6 +1,7 @@
 #include "app/notescommand.h"
 
 #include "app/commandline.h"
+#include "app/outputescaping.h"
 #include "core/settingskeys.h"
 #include "core/whisperstate.h"
 #include "platform/desktopplatform.h"
@@ -19,7 +20,9 @@ std::unique_ptr<WhisperState> loadedState(DesktopPlatform &platform)
     return state;
 }
 
-QString summaryLine(const Message &m)
+// One line per note. On a terminal, control characters from the note (it may hold whatever the
+// relay sent) are shown escaped rather than acted on.
+QString summaryLine(const Message &m, bool toTerminal)
 {
     QString text = m.text;
     text.replace(u'\n', u' ');
@@ -27,7 +30,7 @@ QString summaryLine(const Message &m)
         uuidText(m.id) + QStringLiteral("  ") + m.timestamp + QStringLiteral("  ") + text;
     if (m.hashtags && !m.hashtags->isEmpty())
         line += QStringLiteral("  #") + m.hashtags->join(QStringLiteral(" #"));
-    return line;
+    return toTerminal ? outputescaping::forTerminal(line) : line;
 }
 
 int writeOutput(const QByteArray &bytes, const QString &outFile, QTextStream &out, QTextStream &err)
@@ -76,16 +79,21 @@ int exportNotes(const QStringList &options, DesktopPlatform &platform, QTextStre
 
 QString notesAsMarkdown(const QList<Message> &messages)
 {
+    using outputescaping::forMarkdown;
     QString md = QStringLiteral("# Talvio notes\n");
     for (qsizetype i = messages.size() - 1; i >= 0; --i) {
         const Message &m = messages[i];
-        md += QStringLiteral("\n## ") + m.timestamp + QStringLiteral("\n\n");
+        md += QStringLiteral("\n## ") + forMarkdown(m.timestamp) + QStringLiteral("\n\n");
         const QStringList pieces = m.text.split(replySeparator);
-        md += pieces.value(0) + u'\n';
+        md += forMarkdown(pieces.value(0)) + u'\n';
         if (pieces.size() > 1)
-            md += QStringLiteral("\n---\n\n") + pieces.value(1) + u'\n';
-        if (m.hashtags && !m.hashtags->isEmpty())
-            md += QStringLiteral("\nTags: #") + m.hashtags->join(QStringLiteral(" #")) + u'\n';
+            md += QStringLiteral("\n---\n\n") + forMarkdown(pieces.value(1)) + u'\n';
+        if (m.hashtags && !m.hashtags->isEmpty()) {
+            QStringList tags;
+            for (const QString &tag : *m.hashtags)
+                tags << forMarkdown(tag);
+            md += QStringLiteral("\nTags: #") + tags.join(QStringLiteral(" #")) + u'\n';
+        }
     }
     return md;
 }
@@ -107,15 +115,17 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
             return 0;
         }
         const auto state = loadedState(platform);
+        const bool toTerminal = outputescaping::isTerminal(out);
         for (const Message &m : state->messages())
-            out << summaryLine(m) << Qt::endl;
+            out << summaryLine(m, toTerminal) << Qt::endl;
         return 0;
     }
     if (action == QLatin1String("search") && arguments.size() == 2) {
         const auto state = loadedState(platform);
+        const bool toTerminal = outputescaping::isTerminal(out);
         for (const Message &m : state->messages()) {
             if (m.text.contains(arguments[1], Qt::CaseInsensitive))
-                out << summaryLine(m) << Qt::endl;
+                out << summaryLine(m, toTerminal) << Qt::endl;
         }
         return 0;
     }

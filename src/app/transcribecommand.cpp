@@ -4,10 +4,12 @@
 #include "audio/wavreader.h"
 #include "core/whisperstate.h"
 #include "platform/desktopplatform.h"
+#include "services/relayconventions.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -102,6 +104,22 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
         return usageExitCode;
     }
     const QString source = rest[0];
+    // Checked by what the file system says before the file is opened, copied or read: a FIFO
+    // or a device would block or never end, and a file larger than the relay takes would be
+    // copied and sent for nothing.
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists() || !sourceInfo.isFile()) {
+        err << "Cannot transcribe " << source << ": "
+            << (sourceInfo.exists() ? "not a regular file" : "no such file") << Qt::endl;
+        return 1;
+    }
+    if (sourceInfo.size() > relay::uploadLimit) {
+        err << "Cannot transcribe " << source << ": it is "
+            << QString::number(double(sourceInfo.size()) / relay::mebibyte, 'f', 1)
+            << " MiB; at most " << relay::uploadLimit / relay::mebibyte << " MiB is accepted"
+            << Qt::endl;
+        return 1;
+    }
     WavInfo info;
     if (const auto problem = WavReader::inspect(source, &info)) {
         err << "Cannot transcribe " << source << ": " << problem->localizedDescription << Qt::endl;

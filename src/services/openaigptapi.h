@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-class QNetworkAccessManager;
+class RelayTransport;
 
 // Sends one prompt to the relay's chat-completion service ("openai-gpt") as a single user
 // message and hands back the text of the first reply choice.
@@ -17,7 +17,7 @@ class OpenAIGPTAPI : public QObject {
 public:
     using Completion = std::function<void(const QString &reply)>;
 
-    OpenAIGPTAPI(QNetworkAccessManager &network, RelayRequestSettings settings = {},
+    OpenAIGPTAPI(RelayTransport &transport, RelayRequestSettings settings = {},
                  QObject *parent = nullptr);
     ~OpenAIGPTAPI() override;
 
@@ -31,7 +31,7 @@ public:
     static QByteArray body(const QString &prompt, GPTModel model);
 
 private:
-    QNetworkAccessManager &m_network;
+    RelayTransport &m_transport;
     RelayRequestSettings m_settings;
     relay::Cancellables m_cancellables;
 };

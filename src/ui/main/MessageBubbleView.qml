@@ -45,6 +45,7 @@ Rectangle {
                     objectName: "timestamp"
                     anchors.verticalCenter: parent.verticalCenter
                     text: controller.timestamp
+                    textFormat: Text.PlainText
                     color: "gray"
                     font.family: AppFonts.family
                     font.weight: Font.Light
@@ -103,6 +104,7 @@ Rectangle {
                     objectName: "firstPart"
                     Layout.fillWidth: true
                     text: controller.firstPart
+                    textFormat: Text.PlainText
                     color: "gray"
                     wrapMode: Text.Wrap
                     font.pixelSize: 16
@@ -117,6 +119,7 @@ Rectangle {
                     objectName: "secondPart"
                     Layout.fillWidth: true
                     text: controller.secondPart
+                    textFormat: Text.PlainText
                     color: AppPalette.textWhite
                     wrapMode: Text.Wrap
                     maximumLineCount: bubble.isMessageExpanded ? 100000 : 10
@@ -135,6 +138,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.margins: 2
                 text: controller.firstPart
+                textFormat: Text.PlainText
                 color: AppPalette.textWhite
                 wrapMode: Text.Wrap
                 maximumLineCount: bubble.isMessageExpanded ? 100000 : 10
@@ -178,6 +182,7 @@ Rectangle {
                     required property string modelData
                     objectName: "tag"
                     text: "#" + modelData
+                    textFormat: Text.PlainText
                     color: AppPalette.bgYellow
                     font.family: AppFonts.family
                     font.weight: Font.Light
