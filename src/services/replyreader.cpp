@@ -31,7 +31,8 @@ bool isTransportError(QNetworkReply::NetworkError error)
 
 QString seconds(std::chrono::milliseconds duration)
 {
-    return QString::number(double(duration.count()) / 1000.0, 'g', 4);
+    const double value = double(duration.count()) / 1000.0;
+    return value >= 10 ? QString::number(qRound64(value)) : QString::number(value, 'f', 1);
 }
 
 } // namespace
@@ -49,6 +50,10 @@ ReplyReader::ReplyReader(QNetworkReply *reply, const ReplyPolicy &policy, Done d
             refuseIfTooLarge(length.toLongLong());
     });
     connect(m_reply, &QNetworkReply::readyRead, this, &ReplyReader::readAvailable);
+    // What Qt has taken in for the reply, read or not: with chunked framing Qt's HTTP thread
+    // reads ahead of the read buffer bound, and this is the earliest count of it.
+    connect(m_reply, &QNetworkReply::downloadProgress, this,
+            [this](qint64 received, qint64) { refuseIfTooLarge(received); });
     connect(m_reply, &QNetworkReply::finished, this, &ReplyReader::finish);
     if (m_policy.deadline.count() > 0) {
         m_deadline.setSingleShot(true);
@@ -86,7 +91,15 @@ void ReplyReader::readAvailable()
         refuseIfTooLarge(m_body.size() + available);
         if (m_tooLarge)
             return;
-        m_body.append(m_reply->read(available));
+        // Grown by doubling: appending piece after piece must not copy the body each time.
+        if (m_body.capacity() < m_body.size() + available)
+            m_body.reserve(std::max<qint64>(m_body.size() + available, 2 * m_body.capacity()));
+        const qsizetype start = m_body.size();
+        m_body.resize(start + available);
+        const qint64 read = m_reply->read(m_body.data() + start, available);
+        m_body.resize(start + std::max<qint64>(read, 0));
+        if (read <= 0)
+            return;
     }
 }
 

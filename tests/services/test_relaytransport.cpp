@@ -135,8 +135,9 @@ void TestRelayTransport::hostileReplies_data()
 
     QTest::newRow("endless chunked")
         << HostileRelay::Behaviour::endlessChunked << "Error: The reply is larger than 16 MiB.";
+    // Qt does not inflate it here: the compressed bytes are refused as the JSON they are not.
     QTest::newRow("gzip bomb") << HostileRelay::Behaviour::gzipBomb
-                               << "Error: The reply is larger than 16 MiB.";
+                               << "Error: The reply is not JSON: illegal value.";
     QTest::newRow("one byte every 200 ms")
         << HostileRelay::Behaviour::trickle
         << "Error: The request timed out: no complete reply within 1.5 s.";

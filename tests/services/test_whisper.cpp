@@ -109,9 +109,9 @@ void TestWhisper::multipartBytes_data()
     QTest::newRow("empty file") << QByteArray() << std::optional<Language>()
                                 << model + fileHead + end;
     // Streamed from the file in many pieces: every byte in its place, none twice.
-    QByteArray long_;
-    for (int i = 0; i < 3'000'000; ++i)
-        long_ += char((i * 7919) >> 3);
+    QByteArray long_(3'000'000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < long_.size(); ++i)
+        long_[i] = char((i * 7919) >> 3);
     QTest::newRow("3 MB recording")
         << long_ << std::optional<Language>() << model + fileHead + long_ + end;
 }

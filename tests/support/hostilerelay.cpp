@@ -71,6 +71,16 @@ public:
         m_relay.m_port = m_server.serverPort();
     }
 
+    ~HostileServer() override
+    {
+        // The sockets go with the server; they must not call back into a half-destroyed relay.
+        const QList<QTcpSocket *> sockets = m_server.findChildren<QTcpSocket *>();
+        for (QTcpSocket *socket : sockets) {
+            socket->disconnect();
+            delete socket;
+        }
+    }
+
 private:
     void read(QTcpSocket *socket)
     {
