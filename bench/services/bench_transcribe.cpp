@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <ctime>
 
@@ -67,14 +68,21 @@ void transcribeThreeMinuteRecording(benchmark::State &state)
     SystemLocale locale;
     ChineseScriptConverter scripts(recognizer, locale);
     RelayTransport network;
-    QEventLoop loop;
-    DiscardingServer server(
-        [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
+    // The server may hold the whole body before the main thread even looks: count arrivals and
+    // wake the main thread for each.
+    std::atomic<int> arrived{0};
+    QObject wake;
+    DiscardingServer server([&arrived, &wake] {
+        ++arrived;
+        QMetaObject::invokeMethod(
+            &wake, [] {}, Qt::QueuedConnection);
+    });
     OpenAIWhisperAPI client(
         network, scripts,
         RelayRequestSettings{QStringLiteral("http://127.0.0.1:%1/").arg(server.port())});
 
     double mainThreadMs = 0;
+    int sent = 0;
     for (auto _ : state) {
         bool done = false;
         const double cpuStart = threadCpuMilliseconds();
@@ -84,7 +92,9 @@ void transcribeThreeMinuteRecording(benchmark::State &state)
             path, std::nullopt, [&done](const QString &) { done = true; },
             [&done](const QString &) { done = true; });
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        loop.exec(); // until the server has the whole body
+        while (arrived.load() <= sent) // until the server has the whole body
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ++sent;
         mainThreadMs += threadCpuMilliseconds() - cpuStart;
         while (!done)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
