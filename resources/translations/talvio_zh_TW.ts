@@ -187,17 +187,6 @@
     </message>
 </context>
 <context>
-    <name>IntroductionPlaceholder</name>
-    <message>
-        <source>Welcome to Talvio</source>
-        <translation>歡迎使用 Talvio</translation>
-    </message>
-    <message>
-        <source>Get Started</source>
-        <translation>開始使用</translation>
-    </message>
-</context>
-<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -457,13 +446,6 @@
     <message>
         <source>Delete the selected notes (Delete)</source>
         <translation>刪除所選筆記 (Delete)</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPlaceholder</name>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,15 @@
 #include "app/window.h"
 
-#include "platform/locale.h"
-#include "ui/settings/apptranslations.h"
+#include "core/relaystatus.h"
 
-#include "core/console.h"
+#include "platform/locale.h"
+#include "ui/shell/apptranslations.h"
+
+#include "app/desktopplatform.h"
 #include "core/interpreterapp.h"
-#include "platform/desktopplatform.h"
+#include "platform/console.h"
 #include "platform/reviewprompt.h"
-#include "ui/main/uiservices.h"
+#include "ui/shell/uiservices.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -36,6 +38,7 @@ TalvioWindow::TalvioWindow(const AppContext &context, ReviewPrompt &reviewPrompt
         QQuickStyle::setStyle(QStringLiteral("Basic"));
     m_parts = std::make_unique<Parts>(context, reviewPrompt);
     m_parts->services.setForcedScreen(forcedScreen);
+    m_parts->services.attachTo(m_parts->engine);
     m_parts->engine.addImportPath(QStringLiteral("qrc:/"));
 }
 
@@ -44,7 +47,7 @@ TalvioWindow::~TalvioWindow() = default;
 
 bool TalvioWindow::load()
 {
-    m_parts->engine.load(QUrl(QStringLiteral("qrc:/Talvio/main/Main.qml")));
+    m_parts->engine.load(QUrl(QStringLiteral("qrc:/Talvio/Main.qml")));
     if (m_parts->engine.rootObjects().isEmpty()) {
         console::print(QStringLiteral("Error: the window could not be loaded"));
         return false;
@@ -83,6 +86,15 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform)
     apptranslations::install(app, platform.context().locale->preferredLanguages());
     UrlReviewPrompt reviewPrompt(UrlReviewPrompt::configuredAddress());
     TalvioWindow window(platform.context(), reviewPrompt);
+    // The window's state sends kept recordings again by itself and learns what the relay
+    // offers; headless commands and screenshots do neither.
+    QObject::connect(&window.services(), &UiServices::whisperStateChanged, &window.services(),
+                     [&window] {
+                         if (WhisperState *state = window.whisperState()) {
+                             state->setAutomaticRetry(true);
+                             state->relayStatus()->refresh();
+                         }
+                     });
     if (!window.load())
         return 1;
     return app.exec();

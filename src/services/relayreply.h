@@ -26,9 +26,10 @@ struct ReplyOutcome {
         failed,   // no complete reply: transport failure, timeout, truncated or too large
     };
     Kind kind = Kind::failed;
-    int status = 0;      // the HTTP status, 0 when none arrived
-    QByteArray body;     // only for accepted
-    QString description; // only for failed: one line for the console
+    int status = 0;        // the HTTP status, 0 when none arrived
+    QByteArray body;       // accepted: the whole body; refused: as much as arrived
+    QString description;   // only for failed: one line for the console
+    bool timedOut = false; // only for failed: the transfer stayed silent too long
 };
 
 struct ReplyPolicy {
@@ -53,8 +54,8 @@ public:
     int count() const { return static_cast<int>(m_ids.size()); }
 
 private:
-    friend void post(RelayTransport &, const QNetworkRequest &, RequestBody, const ReplyPolicy &,
-                     Cancellables &, std::function<void(ReplyOutcome)>);
+    friend void send(RelayTransport &, const QByteArray &, const QNetworkRequest &, RequestBody,
+                     const ReplyPolicy &, Cancellables &, std::function<void(ReplyOutcome)>);
     QPointer<RelayTransport> m_transport;
     QSet<quint64> m_ids;
 };
@@ -65,6 +66,13 @@ private:
 // and the reply's deletion live in this one place. Qt adds no Content-Type of its own.
 void post(RelayTransport &transport, const QNetworkRequest &request, RequestBody body,
           const ReplyPolicy &policy, Cancellables &cancellables,
+          std::function<void(ReplyOutcome)> handler);
+// The same for a GET, which sends no body.
+void get(RelayTransport &transport, const QNetworkRequest &request, const ReplyPolicy &policy,
+         Cancellables &cancellables, std::function<void(ReplyOutcome)> handler);
+// Either, by verb.
+void send(RelayTransport &transport, const QByteArray &verb, const QNetworkRequest &request,
+          RequestBody body, const ReplyPolicy &policy, Cancellables &cancellables,
           std::function<void(ReplyOutcome)> handler);
 
 } // namespace relay

@@ -14,13 +14,15 @@ class NetworkWorker : public QObject {
 public:
     explicit NetworkWorker(RelayTransport *transport) : m_transport(transport) {}
 
-    void start(quint64 id, QNetworkRequest request, const RequestBody &body,
+    void start(quint64 id, const QByteArray &verb, QNetworkRequest request, const RequestBody &body,
                const ReplyPolicy &policy)
     {
         if (!m_network)
             m_network = new QNetworkAccessManager(this);
         QNetworkReply *reply = nullptr;
-        if (body.isStreamed()) {
+        if (verb == "GET") {
+            reply = m_network->get(request);
+        } else if (body.isStreamed()) {
             auto *device = new ConcatenatedFileDevice(body);
             if (!device->open(QIODevice::ReadOnly)) {
                 ReplyOutcome outcome;
@@ -30,10 +32,10 @@ public:
                 return;
             }
             request.setHeader(QNetworkRequest::ContentLengthHeader, device->size());
-            reply = m_network->sendCustomRequest(request, QByteArrayLiteral("POST"), device);
+            reply = m_network->sendCustomRequest(request, verb, device);
             device->setParent(reply);
         } else {
-            reply = m_network->sendCustomRequest(request, QByteArrayLiteral("POST"), body.bytes);
+            reply = m_network->sendCustomRequest(request, verb, body.bytes);
         }
         const QNetworkRequest sent = reply->request();
         auto *reader = new ReplyReader(reply, policy, [this, id, sent](ReplyOutcome outcome) {
@@ -106,13 +108,20 @@ RelayTransport::~RelayTransport()
 quint64 RelayTransport::start(const QNetworkRequest &request, relay::RequestBody body,
                               const relay::ReplyPolicy &policy, Handler handler)
 {
+    return start(QByteArrayLiteral("POST"), request, std::move(body), policy, std::move(handler));
+}
+
+quint64 RelayTransport::start(const QByteArray &verb, const QNetworkRequest &request,
+                              relay::RequestBody body, const relay::ReplyPolicy &policy,
+                              Handler handler)
+{
     const quint64 id = ++m_lastId;
     m_handlers.insert(id, std::move(handler));
     relay::NetworkWorker *worker = m_worker;
     QMetaObject::invokeMethod(
         worker,
-        [worker, id, request, body = std::move(body), policy] {
-            worker->start(id, request, body, policy);
+        [worker, id, verb, request, body = std::move(body), policy] {
+            worker->start(id, verb, request, body, policy);
         },
         Qt::QueuedConnection);
     return id;

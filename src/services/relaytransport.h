@@ -31,6 +31,9 @@ public:
     // exactly once, on a later turn of this object's thread, unless the id is cancelled first.
     quint64 start(const QNetworkRequest &request, relay::RequestBody body,
                   const relay::ReplyPolicy &policy, Handler handler);
+    // The same with another verb (GET sends no body).
+    quint64 start(const QByteArray &verb, const QNetworkRequest &request, relay::RequestBody body,
+                  const relay::ReplyPolicy &policy, Handler handler);
     // Aborts the request; its handler is never called.
     void cancel(quint64 id);
 

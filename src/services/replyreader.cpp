@@ -127,9 +127,11 @@ ReplyOutcome ReplyReader::outcome()
         outcome.description = QStringLiteral("The request timed out: no complete reply within "
                                              "%1 s.")
                                   .arg(seconds(m_policy.deadline));
+        outcome.timedOut = true;
     } else if (error == QNetworkReply::OperationCanceledError) {
         // Only the idle transfer timeout cancels a reply that nobody cancelled.
         outcome.description = QStringLiteral("The request timed out.");
+        outcome.timedOut = true;
     } else if (isTransportError(error) || !status.isValid()) {
         outcome.description = m_reply->errorString();
     } else if (accepts(m_policy.statusRule, outcome.status)) {
@@ -137,6 +139,7 @@ ReplyOutcome ReplyReader::outcome()
         outcome.body = std::move(m_body);
     } else {
         outcome.kind = ReplyOutcome::Kind::refused;
+        outcome.body = std::move(m_body); // for the relay's own message
     }
     return outcome;
 }

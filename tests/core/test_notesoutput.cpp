@@ -5,7 +5,7 @@
 #include "app/notescommand.h"
 #include "core/message.h"
 #include "core/settingskeys.h"
-#include "platform/desktopplatform.h"
+#include "app/desktopplatform.h"
 #include "platform/settingsstore.h"
 
 #include <QFile>

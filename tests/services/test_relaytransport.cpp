@@ -117,7 +117,7 @@ void TestRelayTransport::outcomesArriveOnTheMainThread()
     const QString path = writeFile(platform.root() + "/take.wav", 100);
     whisper.transcribe(
         path, std::nullopt, [&](const QString &) { note("whisper"); },
-        [&](const QString &) { note("whisper"); });
+        [&](const RelayFailure &) { note("whisper"); });
     gpt.requestCompletion("Hi", GPTModel::gpt4, [&](const QString &) { note("gpt"); });
     speech.synthesize("v", "Hello", "chat", [&](const SynthesisResult &) { note("speech"); });
     QVERIFY(threads.isEmpty()); // never inside the call
@@ -197,7 +197,7 @@ void TestRelayTransport::refusedRecordings()
     QStringList failures;
     client.transcribe(
         path, std::nullopt, [](const QString &) {},
-        [&](const QString &error) { failures << error; });
+        [&](const RelayFailure &failure) { failures << failure.description; });
 
     QCOMPARE(m_console.lines().last(), line);
     QTRY_COMPARE(failures.size(), 1);

@@ -1,7 +1,10 @@
 // Notes hold whatever the relay sent. The window shows it as the characters it is: markup in a
 // transcript, a reply or a tag is neither rendered nor followed, so an image address in a note
 // is never fetched.
+#include "core/failurenotices.h"
+#include "core/whisperstate.h"
 #include "support/hostilerelay.h"
+#include "ui/main/notescreen.h"
 #include "uiharness.h"
 
 #include <QQuickItem>
@@ -51,6 +54,24 @@ void TestUiHostileText::markupIsShownLiterallyAndNothingIsFetched()
         QCOMPARE(item->property("text").toString(), text);
         QCOMPARE(item->property("textFormat").toInt(), plainText);
     }
+
+    // A search marks its matches with markup of its own; what the note holds stays text.
+    ui.item("memosView")->property("screen").value<NoteScreen *>()->setSearchText("spoken");
+    QQuickItem *marked =
+        UiHarness::inBubble(ui.rowWithText(transcript + "-------" + markup), "firstPart");
+    QVERIFY(marked);
+    QTRY_VERIFY(marked->property("text").toString().contains("background-color"));
+    const QString markedText = marked->property("text").toString();
+    QVERIFY2(!markedText.contains("<img") && !markedText.contains("<b>"), qPrintable(markedText));
+    QVERIFY2(markedText.contains("&lt;img src=&quot;" + QString::fromUtf8(images.imageUrl())),
+             qPrintable(markedText));
+
+    // A failure notice quotes what the relay said.
+    ui.state()->failureNotices()->add("The relay said: " + markup);
+    QQuickItem *notice = nullptr;
+    QTRY_VERIFY((notice = ui.item("failureText")) && UiHarness::isShown(notice));
+    QCOMPARE(notice->property("text").toString(), "The relay said: " + markup);
+    QCOMPARE(notice->property("textFormat").toInt(), plainText);
 
     // Rich text would have started loading the images by now; give a fetch time to land.
     QTest::qWait(1500);
