@@ -1,68 +1,43 @@
 #include "services/relaytransport.h"
 
-#include "services/replyreader.h"
-
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPointer>
+#include "services/httpexchange.h"
 
 namespace relay {
 
-// Lives on the transport's thread: owns the QNetworkAccessManager and one ReplyReader per
-// request in flight, and posts each outcome back to the transport.
+// Lives on the transport's thread: owns one HttpExchange per request in flight, and posts each
+// outcome back to the transport.
 class NetworkWorker : public QObject {
 public:
     explicit NetworkWorker(RelayTransport *transport) : m_transport(transport) {}
 
-    void start(quint64 id, const QByteArray &verb, QNetworkRequest request, const RequestBody &body,
-               const ReplyPolicy &policy)
+    void start(quint64 id, const QByteArray &verb, const QNetworkRequest &request,
+               const RequestBody &body, const ReplyPolicy &policy)
     {
-        if (!m_network)
-            m_network = new QNetworkAccessManager(this);
-        QNetworkReply *reply = nullptr;
-        if (verb == "GET") {
-            reply = m_network->get(request);
-        } else if (body.isStreamed()) {
-            auto *device = new ConcatenatedFileDevice(body);
-            if (!device->open(QIODevice::ReadOnly)) {
-                ReplyOutcome outcome;
-                outcome.description = device->errorString();
-                delete device;
-                post(id, request, std::move(outcome));
-                return;
-            }
-            request.setHeader(QNetworkRequest::ContentLengthHeader, device->size());
-            reply = m_network->sendCustomRequest(request, verb, device);
-            device->setParent(reply);
-        } else {
-            reply = m_network->sendCustomRequest(request, verb, body.bytes);
-        }
-        const QNetworkRequest sent = reply->request();
-        auto *reader = new ReplyReader(reply, policy, [this, id, sent](ReplyOutcome outcome) {
-            if (ReplyReader *done = m_readers.take(id))
-                done->deleteLater();
-            post(id, sent, std::move(outcome));
-        });
-        m_readers.insert(id, reader);
+        auto *exchange = new HttpExchange(verb, request, body, policy,
+                                          [this, id, request](ReplyOutcome outcome) {
+                                              if (HttpExchange *done = m_exchanges.take(id))
+                                                  done->deleteLater();
+                                              post(id, request, std::move(outcome));
+                                          });
+        m_exchanges.insert(id, exchange);
+        exchange->start();
     }
 
     void cancel(quint64 id)
     {
-        if (ReplyReader *reader = m_readers.take(id)) {
-            reader->cancel();
-            reader->deleteLater();
+        if (HttpExchange *exchange = m_exchanges.take(id)) {
+            exchange->cancel();
+            exchange->deleteLater();
         }
     }
 
     void stop()
     {
-        for (ReplyReader *reader : std::as_const(m_readers)) {
-            reader->cancel();
-            delete reader;
+        for (HttpExchange *exchange : std::as_const(m_exchanges)) {
+            exchange->cancel();
+            delete exchange;
         }
-        m_readers.clear();
-        delete m_network;
-        m_network = nullptr;
+        m_exchanges.clear();
     }
 
 private:
@@ -80,8 +55,7 @@ private:
     }
 
     RelayTransport *m_transport;
-    QNetworkAccessManager *m_network = nullptr;
-    QHash<quint64, ReplyReader *> m_readers;
+    QHash<quint64, HttpExchange *> m_exchanges;
 };
 
 } // namespace relay

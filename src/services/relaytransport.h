@@ -13,9 +13,9 @@ namespace relay {
 class NetworkWorker;
 }
 
-// The app's one connection to the relay: a QNetworkAccessManager that lives on a thread of its
-// own, so that sending a recording (read from its file as it goes) and reading the replies cost
-// the main thread nothing but the start of each request and the delivery of its outcome.
+// The app's way to the relay: every request is an HttpExchange on a thread of its own, so that
+// sending a recording (read from its file as it goes) and reading the replies cost the main
+// thread nothing but the start of each request and the delivery of its outcome.
 // Everything here is called on the thread that created the transport (the main thread), and
 // every outcome is delivered there.
 class RelayTransport : public QObject {
@@ -41,7 +41,7 @@ public:
     const QThread *networkThread() const { return &m_thread; }
 
 signals:
-    // Right before the request's handler runs: the request as Qt sent it.
+    // Right before the request's handler runs: the request as it was sent.
     void finished(const QNetworkRequest &request);
 
 private:
