@@ -46,6 +46,7 @@ private slots:
     void init() { m_console.clear(); }
     void networkRunsOffTheMainThread();
     void uploadProceedsWhileTheMainThreadIsBusy();
+    void fullLengthUploadsOneAfterAnother();
     void outcomesArriveOnTheMainThread_data();
     void outcomesArriveOnTheMainThread();
     void hostileReplies_data();
@@ -88,6 +89,34 @@ void TestRelayTransport::uploadProceedsWhileTheMainThreadIsBusy()
     QCOMPARE(relay.posts(), 1);
     QVERIFY(transcripts.isEmpty()); // the outcome waits for the main thread
     QTRY_COMPARE(transcripts, QStringList{"a sound note"});
+}
+
+void TestRelayTransport::fullLengthUploadsOneAfterAnother()
+{
+    // Three minutes of recording each (5.76 MB), the second sent as soon as the first is
+    // answered, through the same transport: neither may stall behind the other.
+    HostileRelay relay(HostileRelay::Behaviour::soundNote);
+    FakePlatform platform;
+    RelayTransport transport;
+    OpenAIWhisperAPI client(transport, *platform.context().scripts, settingsFor(relay, 20s));
+    const QString path = writeFile(platform.root() + "/three-minutes.wav", 5'760'044);
+    QStringList transcripts;
+    QStringList failures;
+    std::function<void()> send = [&] {
+        client.transcribe(
+            path, std::nullopt,
+            [&](const QString &text) {
+                transcripts << text;
+                if (transcripts.size() < 3)
+                    send();
+            },
+            [&](const RelayFailure &failure) { failures << failure.description; });
+    };
+    send();
+    QTRY_VERIFY_WITH_TIMEOUT(transcripts.size() == 3 || !failures.isEmpty(), 60'000);
+    QCOMPARE(failures, QStringList());
+    QCOMPARE(transcripts, QStringList({"a sound note", "a sound note", "a sound note"}));
+    QCOMPARE(relay.posts(), 3);
 }
 
 void TestRelayTransport::outcomesArriveOnTheMainThread_data()
