@@ -101,12 +101,22 @@ Child runTalvio(const QStringList &arguments, const QProcessEnvironment &environ
     return child;
 }
 
-QJsonArray storedNotes(const QString &home, const QProcessEnvironment &environment)
+QJsonArray listed(const QString &home, const QString &what, const QProcessEnvironment &environment)
 {
-    const Child list = runTalvio({"--home", home, "notes", "list", "--json"}, environment);
+    const Child list = runTalvio({"--home", home, "notes", what, "--json"}, environment);
     if (list.status != 0)
         return {};
     return QJsonDocument::fromJson(list.out).array();
+}
+
+QJsonArray storedNotes(const QString &home, const QProcessEnvironment &environment)
+{
+    return listed(home, "list", environment);
+}
+
+QStringList recordingsIn(const QString &folder)
+{
+    return QDir(folder).entryList({"*.wav"}, QDir::Files);
 }
 
 } // namespace
@@ -175,6 +185,11 @@ void TestHostileRelay::transcribeAgainstHostileRelay()
     const QJsonArray after = storedNotes(home.path(), environment);
     QCOMPARE(after.size(), before.size() + (makesNote ? 1 : 0));
     QCOMPARE(after.first(), before.first());
+
+    // A recording that did not become a note is kept pending, never left alone in Documents.
+    const QJsonArray pending = listed(home.path(), "pending", environment);
+    QCOMPARE(pending.size(), makesNote ? 0 : 1);
+    QCOMPARE(recordingsIn(home.path() + "/Documents").size(), before.size() + (makesNote ? 1 : 0));
 
     if (makesNote) {
         QVERIFY2(run.status == 0, run.err.right(300).constData());
