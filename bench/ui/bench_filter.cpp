@@ -72,6 +72,22 @@ void BM_FilterKeystroke(benchmark::State &s)
 }
 BENCHMARK(BM_FilterKeystroke)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The first letter of a search: every note is searched, and most of the list changes.
+void BM_FilterFirstLetter(benchmark::State &s)
+{
+    static Fixture f(int(s.range(0)));
+    f.filter.setSelectedHashtag({});
+    for (auto _ : s) {
+        s.PauseTiming();
+        f.filter.setSearchText({});
+        benchmark::DoNotOptimize(f.filter.rowCount());
+        s.ResumeTiming();
+        f.filter.setSearchText(QStringLiteral("d"));
+        benchmark::DoNotOptimize(f.filter.rowCount());
+    }
+}
+BENCHMARK(BM_FilterFirstLetter)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // Tapping a tag and clearing it again.
 void BM_FilterTag(benchmark::State &s)
 {

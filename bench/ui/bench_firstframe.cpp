@@ -1,4 +1,6 @@
-// From creating the window to its first frame that shows the notes, with 10,000 stored notes.
+// From creating the window to its first frame that shows the notes, with 10,000 and 100,000
+// stored notes; also when every note is in the list, and the longest the event loop was kept
+// from input while the rest of the list came in.
 // Runs offscreen with the software renderer, like the screenshot command.
 #include "app/desktopplatform.h"
 #include "app/window.h"
@@ -43,6 +45,12 @@ void BM_FirstFrame(benchmark::State &s)
         seed.context().settings->setBytes(settingskeys::messages,
                                           encodeMessages(makeNotes(int(s.range(0)))));
     }
+    {
+        // The old list is imported into the note database at the first open; not timed.
+        DesktopPlatform importing(DataRoot::underHome(home.path()));
+        WhisperState state(importing.context());
+    }
+    const int stored = int(s.range(0));
     for (auto _ : s) {
         QElapsedTimer timer;
         timer.start();
@@ -59,10 +67,30 @@ void BM_FirstFrame(benchmark::State &s)
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         loop.exec();
         s.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+
+        // The rest of the list, while a zero timer stands for input waiting to be handled.
+        QElapsedTimer sinceTurn;
+        sinceTurn.start();
+        qint64 longestTurn = 0;
+        QTimer turns;
+        QObject::connect(&turns, &QTimer::timeout, &loop, [&] {
+            longestTurn = std::max(longestTurn, sinceTurn.restart());
+            if (window.whisperState()->messageCount() >= stored)
+                loop.quit();
+        });
+        turns.start(0);
+        loop.exec();
+        s.counters["all_ms"] = double(timer.elapsed());
+        s.counters["longest_turn_ms"] = double(longestTurn);
         s.counters["notes"] = window.whisperState() ? window.whisperState()->messageCount() : 0;
     }
 }
-BENCHMARK(BM_FirstFrame)->Arg(10000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrame)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

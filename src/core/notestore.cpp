@@ -280,6 +280,15 @@ bool NoteStore::insertRows(const QList<Message> &messages, qsizetype from)
 
 bool NoteStore::scan(const std::function<void(Message &&, QByteArrayView)> &visit)
 {
+    m_positions.clear();
+    m_hasOlder = false;
+    return scanRows(
+        "SELECT pos, id, json FROM notes ORDER BY pos", [](SqliteStatement &) {}, visit);
+}
+
+bool NoteStore::scanRows(const char *sql, const std::function<void(SqliteStatement &)> &bind,
+                         const std::function<void(Message &&, QByteArrayView)> &visit)
+{
     if (!open())
         return false;
     struct Unreadable {
@@ -288,8 +297,8 @@ bool NoteStore::scan(const std::function<void(Message &&, QByteArrayView)> &visi
     };
     QList<Unreadable> unreadable;
     QString firstError;
-    m_positions.clear();
-    SqliteStatement query = m_db.prepare("SELECT pos, id, json FROM notes ORDER BY pos");
+    SqliteStatement query = m_db.prepare(sql);
+    bind(query);
     int rc;
     while ((rc = query.step()) == SQLITE_ROW) {
         const QByteArrayView json = query.bytes(2);
@@ -325,10 +334,12 @@ bool NoteStore::scan(const std::function<void(Message &&, QByteArrayView)> &visi
     QByteArray kept;
     for (const Unreadable &row : unreadable)
         kept += row.json + '\n';
-    const QString path =
-        QFileInfo(databasePath())
-            .dir()
-            .filePath(QStringLiteral("notes.unreadable-") + stamp() + QStringLiteral(".jsonl"));
+    // Slices read in the same millisecond each keep their own copy.
+    const QDir folder = QFileInfo(databasePath()).dir();
+    const QString base = QStringLiteral("notes.unreadable-") + stamp();
+    QString path = folder.filePath(base + QStringLiteral(".jsonl"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(base + QStringLiteral("-%1.jsonl").arg(n));
     QString error;
     if (!atomicfile::write(path, kept, &error)) {
         console::print(QStringLiteral("The unreadable notes could not be copied aside (%1); they "
@@ -354,6 +365,51 @@ std::optional<QList<Message>> NoteStore::load()
     m_inSync = true;
     if (messages.isEmpty())
         return std::nullopt;
+    return messages;
+}
+
+std::optional<QList<Message>> NoteStore::loadNewest(int count)
+{
+    m_positions.clear();
+    m_oldestRead = std::numeric_limits<qint64>::max();
+    m_hasOlder = true;
+    std::optional<QList<Message>> messages = loadOlder(count);
+    m_inSync = true;
+    if (messages && messages->isEmpty())
+        return std::nullopt;
+    return messages;
+}
+
+std::optional<QList<Message>> NoteStore::loadOlder(int count)
+{
+    if (!m_hasOlder)
+        return QList<Message>{};
+    m_hasOlder = false;
+    if (!open())
+        return std::nullopt;
+    // Where this slice ends, taken before reading: rows that cannot be decoded leave the table
+    // while it is read.
+    SqliteStatement bounds = m_db.prepare(
+        "SELECT min(pos) FROM (SELECT pos FROM notes WHERE pos < ?2 ORDER BY pos DESC LIMIT ?1)");
+    bounds.bind(1, count).bind(2, m_oldestRead);
+    if (bounds.step() != SQLITE_ROW)
+        return std::nullopt;
+    const bool empty = bounds.isNull(0);
+    const qint64 sliceStart = bounds.integer(0);
+    bounds = {};
+    if (empty)
+        return QList<Message>{};
+
+    QList<Message> messages;
+    const bool read = scanRows(
+        "SELECT pos, id, json FROM notes WHERE pos >= ?1 AND pos < ?2 ORDER BY pos",
+        [&](SqliteStatement &q) { q.bind(1, sliceStart).bind(2, m_oldestRead); },
+        [&](Message &&m, QByteArrayView) { messages.append(std::move(m)); });
+    if (!read)
+        return std::nullopt;
+    m_oldestRead = sliceStart;
+    SqliteStatement older = m_db.prepare("SELECT EXISTS(SELECT 1 FROM notes WHERE pos < ?1)");
+    m_hasOlder = older.bind(1, sliceStart).step() == SQLITE_ROW && older.integer(0) != 0;
     return messages;
 }
 

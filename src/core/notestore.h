@@ -43,6 +43,16 @@ public:
 
     // The stored notes, oldest first; nullopt when none are stored or none can be read.
     std::optional<QList<Message>> load();
+    // The newest `count` stored notes, oldest first (nullopt as load() gives it), for a screen
+    // that shows the newest first; loadOlder() then reads the notes before them, slice by slice.
+    // Until every slice is read, a save leaves the unread notes as they are.
+    std::optional<QList<Message>> loadNewest(int count);
+    // Up to `count` stored notes just before the oldest read so far, oldest first; empty when
+    // none are left; nullopt when the store cannot be read.
+    std::optional<QList<Message>> loadOlder(int count);
+    // Notes before the oldest read so far may still be stored (loadNewest or loadOlder stopped
+    // at their count).
+    bool hasOlder() const { return m_hasOlder; }
     // Calls visit for each stored note, oldest first, without holding the list in memory.
     // False when the store cannot be read.
     bool forEachStored(const std::function<void(const Message &, QByteArrayView json)> &visit);
@@ -96,6 +106,10 @@ private:
     bool confirmIntegrity();
     void importOldList();
     bool scan(const std::function<void(Message &&, QByteArrayView json)> &visit);
+    // Reads the rows `query` selects (pos, id, json, oldest first); `bind` binds its parameters.
+    // Each note read is added to what this process knows is stored.
+    bool scanRows(const char *query, const std::function<void(SqliteStatement &)> &bind,
+                  const std::function<void(Message &&, QByteArrayView json)> &visit);
     bool insertRows(const QList<Message> &messages, qsizetype from);
     bool fullSave(const QList<Message> &messages);
     bool begin();
@@ -112,6 +126,9 @@ private:
     // What this process knows is stored: each note's place in the list.
     QHash<QUuid, qint64> m_positions;
     bool m_inSync = true;
+    // Place of the oldest note read by loadNewest/loadOlder, and whether older ones may follow.
+    qint64 m_oldestRead = 0;
+    bool m_hasOlder = false;
     qint64 m_dataVersion = -1;
     QTimer m_watch;
     std::future<IntegrityVerdict> m_check;

@@ -70,6 +70,11 @@ qint64 SqliteStatement::integer(int column) const
     return sqlite3_column_int64(m_statement, column);
 }
 
+bool SqliteStatement::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
 QByteArrayView SqliteStatement::bytes(int column) const
 {
     const void *data = sqlite3_column_blob(m_statement, column);

@@ -30,6 +30,7 @@ public:
     void reset();
 
     qint64 integer(int column) const;
+    bool isNull(int column) const;
     // The column's bytes without a copy: valid until the next step or reset.
     QByteArrayView bytes(int column) const;
 

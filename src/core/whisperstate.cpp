@@ -32,8 +32,9 @@ QString pendingFolder(const Folders &folders)
 }
 } // namespace
 
-WhisperState::WhisperState(const AppContext &context, QObject *parent)
+WhisperState::WhisperState(const AppContext &context, QObject *parent, NoteLoading loading)
     : QObject(parent), m_context(context), m_store(*context.settings, *context.folders),
+      m_loading(loading),
       // The native language's default comes from the device locale, computed once now.
       m_defaultNativeLanguage(languages::fromDeviceLocale(context.locale->deviceLocale()))
 {

@@ -89,8 +89,16 @@ public:
             "You should only reply with the result; do not provide explanations.");
     }
 
-    // Loads the stored notes; they reach messages() on a later turn of the main thread.
-    explicit WhisperState(const AppContext &context, QObject *parent = nullptr);
+    // How the stored notes reach messages(): all on one later turn of the main thread, or (for
+    // a screen that shows the newest first) the newest on that turn and the older ones slice by
+    // slice on the turns after, so that the first frame and input never wait for a long list.
+    enum class NoteLoading { Whole, NewestFirst };
+    // How many notes the first turn of NewestFirst loads, and each later turn.
+    static constexpr int newestNotesFirst = 200;
+    static constexpr int olderNotesPerTurn = 2000;
+
+    explicit WhisperState(const AppContext &context, QObject *parent = nullptr,
+                          NoteLoading loading = NoteLoading::Whole);
     ~WhisperState() override;
 
     const AppContext &context() const { return m_context; }
@@ -213,6 +221,8 @@ signals:
     void messageRemoved(int index);
     void messageChanged(int index);
     void messagesReset();
+    // count older notes were put in front of messages() (NewestFirst loading).
+    void messagesPrepended(int count);
     // A change of the notes that could not be stored: one line saying what and why.
     void notesNotSaved(const QString &line);
 
@@ -255,6 +265,11 @@ private:
     static int popReviewRequestUsageCount() { return POP_REVIEW_REQUEST_USAGE_COUNT; }
 
     void loadMessages();
+    // Puts the next slice of older stored notes in front of messages(); false when none is left.
+    bool loadOlderNotes();
+    void loadOlderNotesLater();
+    // Every stored note in messages(), for changes of the whole list.
+    void loadAllNotes();
     void deleteAudio(const Message &message);
 
     void beginRecording();
@@ -331,6 +346,7 @@ private:
 
     AppContext m_context;
     NoteStore m_store;
+    NoteLoading m_loading = NoteLoading::Whole;
     Language m_defaultNativeLanguage;
 
     QList<Message> m_messages;

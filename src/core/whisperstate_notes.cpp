@@ -5,6 +5,7 @@
 #include "platform/hapticmanager.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 void WhisperState::loadMessages()
 {
@@ -33,7 +34,9 @@ void WhisperState::loadMessages()
     });
     m_store.watch();
 
-    std::optional<QList<Message>> loaded = m_store.load();
+    std::optional<QList<Message>> loaded = m_loading == NoteLoading::NewestFirst
+                                               ? m_store.loadNewest(newestNotesFirst)
+                                               : m_store.load();
     if (!loaded)
         return;
     // The decoded list is published on a later turn, never before construction returns.
@@ -42,8 +45,37 @@ void WhisperState::loadMessages()
         [this, list = std::move(*loaded)] {
             setMessages(list);
             m_store.listMatchesStore();
+            loadOlderNotesLater();
         },
         Qt::QueuedConnection);
+}
+
+bool WhisperState::loadOlderNotes()
+{
+    std::optional<QList<Message>> older = m_store.loadOlder(olderNotesPerTurn);
+    if (!older || older->isEmpty())
+        return false;
+    for (qsizetype i = older->size(); i-- > 0;)
+        m_messages.prepend(std::move((*older)[i]));
+    emit messagesPrepended(int(older->size()));
+    emit messagesChanged();
+    return true;
+}
+
+void WhisperState::loadOlderNotesLater()
+{
+    // A zero timer lets pending input and a frame go first.
+    if (m_store.hasOlder())
+        QTimer::singleShot(0, this, [this] {
+            if (loadOlderNotes())
+                loadOlderNotesLater();
+        });
+}
+
+void WhisperState::loadAllNotes()
+{
+    while (loadOlderNotes()) {
+    }
 }
 
 void WhisperState::saveMessages()
@@ -115,6 +147,8 @@ void WhisperState::deleteAudio(const Message &message)
 
 void WhisperState::clearMessages()
 {
+    // Notes still waiting to be read are cleared too, not brought back by the next slice.
+    loadAllNotes();
     setMessages({});
     saveMessages();
 }

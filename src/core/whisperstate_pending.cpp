@@ -1,10 +1,10 @@
 // Recordings that did not become notes: kept with their reason, sent again on request, and the
 // failure messages the window shows.
-#include "platform/console.h"
 #include "core/failurenotices.h"
 #include "core/pendingrecordings.h"
 #include "core/whisperstate.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/folders.h"
 #include "services/openaiwhisperapi.h"
 

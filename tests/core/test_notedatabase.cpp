@@ -1,10 +1,10 @@
 // The per-note database under the note list: what each save writes, the import of the list kept
 // by earlier versions, damaged databases and rows, several processes on one home, a full disk.
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
 #include "core/messagedecoder.h"
 #include "core/settingskeys.h"
 #include "core/whisperstate.h"
-#include "app/desktopplatform.h"
 #include "support/consolecapture.h"
 #include "support/fakeplatform.h"
 #include "support/notesdatabase.h"
@@ -281,6 +281,61 @@ private slots:
         QCOMPARE(aside.size(), 1);
         QCOMPARE(readFile(QDir(platform.settingsFolder()).filePath(aside[0])), bad + '\n');
         QCOMPARE(storedIn(platform.settingsFolder()), list);
+    }
+
+    // The window reads the newest notes first and the older ones slice by slice after; changes
+    // made before every slice is in must still leave exactly the list in memory stored.
+    void newestFirstLoadingEndsWithTheWholeList_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("none") << "none";
+        QTest::newRow("append") << "append";
+        QTest::newRow("delete the newest") << "delete";
+        QTest::newRow("clear") << "clear";
+        QTest::newRow("replace the shown notes") << "replace";
+    }
+
+    void newestFirstLoadingEndsWithTheWholeList()
+    {
+        QFETCH(QString, change);
+        FakePlatform platform;
+        const int first = WhisperState::newestNotesFirst;
+        const QList<Message> all = notes(first + 2 * WhisperState::olderNotesPerTurn + 7);
+        platform.settings().setBytes(settingskeys::messages, encodeMessages(all));
+        {
+            WhisperState importing(platform.context());
+        }
+        WhisperState state(platform.context(), nullptr, WhisperState::NoteLoading::NewestFirst);
+        settle(&state);
+        QCOMPARE(state.messages(), all.mid(all.size() - first));
+
+        QList<Message> expected = all;
+        if (change == "append") {
+            state.createMessage("new", "2026-12-13 19:00", {}, std::nullopt);
+            settle(&state);
+            expected.append(state.messages().constLast());
+        } else if (change == "delete") {
+            state.deleteMessage(int(state.messages().size() - 1));
+            expected.removeLast();
+        } else if (change == "clear") {
+            state.clearMessages();
+            expected.clear();
+        } else if (change == "replace") {
+            // The shown notes replaced wholesale (as an undo puts notes back): the unread ones
+            // stay stored and still come in before them.
+            QList<Message> shown = state.messages();
+            shown.removeAt(3);
+            shown.append(note("added"));
+            state.setMessages(shown);
+            state.saveMessages();
+            expected = all.mid(0, all.size() - first) + shown;
+        }
+        QTRY_COMPARE(state.messages().size(), expected.size());
+        QCOMPARE(state.messages(), expected);
+        QCOMPARE(storedIn(platform.settingsFolder()), expected);
+        WhisperState relaunched(platform.context());
+        settle(&relaunched);
+        QCOMPARE(relaunched.messages(), expected);
     }
 
     void aMessagesSettingDoesNotHideTheNotes()

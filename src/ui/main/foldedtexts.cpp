@@ -35,6 +35,20 @@ void FoldedTexts::insert(qsizetype row, const QString &folded)
     m_length.insert(m_length.begin() + row, folded.size());
 }
 
+void FoldedTexts::prepend(const std::vector<QString> &texts)
+{
+    std::vector<qsizetype> starts;
+    std::vector<qsizetype> lengths;
+    starts.reserve(texts.size());
+    lengths.reserve(texts.size());
+    for (const QString &t : texts) {
+        starts.push_back(append(t));
+        lengths.push_back(t.size());
+    }
+    m_start.insert(m_start.begin(), starts.begin(), starts.end());
+    m_length.insert(m_length.begin(), lengths.begin(), lengths.end());
+}
+
 void FoldedTexts::remove(qsizetype row)
 {
     m_start.erase(m_start.begin() + row);

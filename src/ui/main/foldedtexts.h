@@ -12,6 +12,8 @@ public:
     void reset(const std::vector<QString> &texts);
     void clear();
     void insert(qsizetype row, const QString &folded);
+    // Puts texts, in their order, before every row.
+    void prepend(const std::vector<QString> &texts);
     void remove(qsizetype row);
     void replace(qsizetype row, const QString &folded);
 

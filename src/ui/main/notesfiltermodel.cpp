@@ -15,13 +15,17 @@ void NotesFilterModel::setNotes(NotesModel *notes)
     if (m_notes) {
         // Any change of the source makes the stored decisions stale; rows that come and go
         // are then judged one by one.
-        auto stale = [this] { m_decided = false; };
+        auto stale = [this] {
+            m_decided = false;
+            m_matchesValid = false;
+        };
         connect(m_notes, &QAbstractItemModel::rowsAboutToBeInserted, this, stale);
         connect(m_notes, &QAbstractItemModel::rowsAboutToBeRemoved, this, stale);
         connect(m_notes, &QAbstractItemModel::modelAboutToBeReset, this, stale);
         connect(m_notes, &QAbstractItemModel::dataChanged, this, stale);
     }
     m_decided = false;
+    m_matchesValid = false;
     m_reversed.setSourceModel(notes);
     setSourceModel(&m_reversed);
     emit notesChanged();
@@ -66,6 +70,10 @@ bool NotesFilterModel::accepts(int notesRow) const
     return hasTag(notesRow) && containsSearch(notesRow);
 }
 
+namespace {
+constexpr int prefetchDistance = 16;
+}
+
 void NotesFilterModel::refilter(bool tagChanged, const QString &previousSearch)
 {
     if (!m_notes)
@@ -77,21 +85,42 @@ void NotesFilterModel::refilter(bool tagChanged, const QString &previousSearch)
     const bool canOnlyHide = m_decided && !tagChanged && m_foldedSearch.contains(previousFolded);
     const bool canOnlyShow = m_decided && !tagChanged && previousFolded.contains(m_foldedSearch);
 
+    // Typing on at the end of the search text: a note's first match of the longer text cannot
+    // start before its first match of the shorter one, so each shown note is searched from
+    // there, which is mostly one comparison.
+    const bool resumes = canOnlyHide && m_matchesValid && m_foldedSearch.startsWith(previousFolded);
+    m_matchAt.resize(size_t(rows), 0);
+    auto search = [this](int row, int notesRow, qsizetype from) {
+        const qsizetype at = m_search.indexIn(m_notes->foldedText(notesRow), from);
+        m_matchAt[size_t(row)] = at;
+        return at >= 0;
+    };
+
     std::vector<char> accepted(size_t(rows), 0);
     int changes = 0;
     for (int row = 0; row < rows; ++row) {
         const int notesRow = rows - 1 - row;
+        if (resumes && row + prefetchDistance < rows) {
+            // Each row's text lies apart from the others'; asking for it early lets the loads
+            // overlap instead of waiting on memory row after row.
+            const int ahead = row + prefetchDistance;
+            const qsizetype at = m_matchAt[size_t(ahead)];
+            if (m_accepted[ahead] && at >= 0)
+                __builtin_prefetch(m_notes->foldedText(rows - 1 - ahead).data() + at);
+        }
         bool ok;
         if (canOnlyHide)
-            ok = m_accepted[row] && containsSearch(notesRow);
+            ok = m_accepted[row] && search(row, notesRow, resumes ? m_matchAt[size_t(row)] : 0);
         else if (canOnlyShow)
-            ok = m_accepted[row] || accepts(notesRow);
+            ok = m_accepted[row] || (hasTag(notesRow) && search(row, notesRow, 0));
         else
-            ok = accepts(notesRow);
+            ok = hasTag(notesRow) && search(row, notesRow, 0);
         accepted[row] = ok;
         if (!m_decided || ok != bool(m_accepted[row]))
             ++changes;
     }
+    // Rows kept shown by a shorter search text still hold where the longer one matched.
+    m_matchesValid = !canOnlyShow;
     const bool wasDecided = m_decided;
     m_accepted = std::move(accepted);
     // The proxy may ask for rows later (it builds its mapping lazily); the decisions hold

@@ -12,9 +12,10 @@
 // tag, with a search text only notes whose text contains it, ignoring case.
 //
 // A keystroke must re-filter 100,000 notes within a frame. So a filter change first decides
-// every row at once (a longer search text only re-checks the rows shown so far, a shorter one
-// only those hidden so far), then hands the decisions to the proxy: row by row when few rows
-// change, so that the list keeps its delegates, as one layout change when many do.
+// every row at once (a longer search text only re-checks the rows shown so far, from where the
+// shorter text matched when it was typed on at the end; a shorter one only those hidden so far),
+// then hands the decisions to the proxy: row by row when few rows change, so that the list keeps
+// its delegates, as one layout change when many do.
 class NotesFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
     QML_ELEMENT
@@ -63,4 +64,8 @@ private:
     // Every (reversed) row's decision under the filter last applied; only valid while m_decided.
     std::vector<char> m_accepted;
     bool m_decided = false;
+    // Where the current search text first occurs in each shown row's folded text; valid for
+    // the shown rows while m_matchesValid.
+    std::vector<qsizetype> m_matchAt;
+    bool m_matchesValid = false;
 };

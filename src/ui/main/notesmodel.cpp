@@ -31,6 +31,8 @@ void NotesModel::setState(WhisperState *state)
             m_folded.replace(row, foldCase(m_notes.at(row).text));
             emit dataChanged(index(row), index(row));
         });
+        m_connections << connect(m_state, &WhisperState::messagesPrepended, this,
+                                 &NotesModel::prependFromState);
         m_connections << connect(m_state, &WhisperState::messagesReset, this, &NotesModel::reset);
         m_connections << connect(m_state, &QObject::destroyed, this, &NotesModel::reset);
     }
@@ -48,6 +50,20 @@ void NotesModel::reset()
         folded.push_back(foldCase(m.text));
     m_folded.reset(folded);
     endResetModel();
+}
+
+void NotesModel::prependFromState(int count)
+{
+    const QList<Message> &all = m_state->messages();
+    std::vector<QString> folded;
+    folded.reserve(size_t(count));
+    for (int row = 0; row < count; ++row)
+        folded.push_back(foldCase(all.at(row).text));
+    beginInsertRows({}, 0, count - 1);
+    for (int row = count; row-- > 0;)
+        m_notes.prepend(all.at(row));
+    m_folded.prepend(folded);
+    endInsertRows();
 }
 
 int NotesModel::rowCount(const QModelIndex &parent) const

@@ -48,6 +48,8 @@ signals:
 
 private:
     void reset();
+    // The state put count older notes in front of its list.
+    void prependFromState(int count);
 
     QPointer<WhisperState> m_state;
     // The model's own copy, so that rows read between a change's begin and end are consistent.

@@ -24,22 +24,23 @@ TextSearch::TextSearch(QStringView needle) : m_needle(needle)
     }
 }
 
-bool TextSearch::foundIn(QStringView haystack) const
+qsizetype TextSearch::indexIn(QStringView haystack, qsizetype from) const
 {
     const qsizetype n = m_needle.size();
     if (n == 0)
-        return true;
+        return from <= haystack.size() ? from : -1;
     const QChar anchor = m_needle[m_anchor];
-    // The anchor can sit from m_anchor to (size - n + m_anchor).
+    // For a match starting at s the anchor sits at s + m_anchor, and s runs from `from` to
+    // size - n.
     const qsizetype lastAnchor = haystack.size() - n + m_anchor;
-    qsizetype from = m_anchor;
-    while (from <= lastAnchor) {
-        const qsizetype at = haystack.indexOf(anchor, from);
+    qsizetype next = from + m_anchor;
+    while (next <= lastAnchor) {
+        const qsizetype at = haystack.indexOf(anchor, next);
         if (at < 0 || at > lastAnchor)
-            return false;
+            return -1;
         if (haystack.mid(at - m_anchor, n) == m_needle)
-            return true;
-        from = at + 1;
+            return at - m_anchor;
+        next = at + 1;
     }
-    return false;
+    return -1;
 }

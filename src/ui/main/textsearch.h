@@ -9,7 +9,9 @@ class TextSearch {
 public:
     explicit TextSearch(QStringView needle = {});
     bool isEmpty() const { return m_needle.isEmpty(); }
-    bool foundIn(QStringView haystack) const;
+    bool foundIn(QStringView haystack) const { return indexIn(haystack) >= 0; }
+    // Where the needle first occurs in haystack at or after from; -1 when it does not.
+    qsizetype indexIn(QStringView haystack, qsizetype from = 0) const;
 
 private:
     QStringView m_needle;

@@ -41,7 +41,7 @@ UiServices *UiServices::create(QQmlEngine *engine, QJSEngine *)
 
 WhisperState *UiServices::createWhisperState(QObject *owner)
 {
-    auto *state = new WhisperState(m_context, owner);
+    auto *state = new WhisperState(m_context, owner, WhisperState::NoteLoading::NewestFirst);
     QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
     m_whisperState = state;
     emit whisperStateChanged();

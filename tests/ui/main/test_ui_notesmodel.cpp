@@ -70,6 +70,9 @@ private slots:
     void filter();
     void newNoteAppearsOnTopWhenItPasses();
     void filterChangesMoveRowsWithoutReset();
+    void editedSearchShowsWhatAFreshSearchShows_data();
+    void editedSearchShowsWhatAFreshSearchShows();
+    void olderNotesReadLaterAreListedAndFound();
 
 private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -228,6 +231,68 @@ void TestNotesModel::filterChangesMoveRowsWithoutReset()
     QCOMPARE(shownTexts(filter), QStringList{"hello again"});
     // Rows come and go one by one, so the list keeps the delegates of the notes that stay.
     QCOMPARE(resets.size(), 0);
+}
+
+void TestNotesModel::editedSearchShowsWhatAFreshSearchShows_data()
+{
+    QTest::addColumn<QStringList>("edits");
+    // The filter narrows from what the previous text found; each step must still find exactly
+    // what a search started from nothing finds.
+    QTest::newRow("typing on: the longer text matches later than the shorter one")
+        << QStringList{"d", "de", "dea", "dead", "deadl", "deadline"};
+    QTest::newRow("typing on past a near miss") << QStringList{"ab", "abc", "abcd"};
+    QTest::newRow("backspace, then typing on")
+        << QStringList{"dead", "dea", "deal", "dea", "dead", "deadline"};
+    QTest::newRow("text put in front") << QStringList{"line", "dline", "adline", "eadline"};
+    QTest::newRow("repeated letters") << QStringList{"a", "aa", "aaa", "aaaa"};
+    QTest::newRow("cleared and typed again") << QStringList{"dead", "", "d", "de", "dex"};
+}
+
+void TestNotesModel::editedSearchShowsWhatAFreshSearchShows()
+{
+    m_state->setMessages(notes({{"de dex deal deadline", {}},
+                                {"dead end", {}},
+                                {"ab abx abc abcd", {}},
+                                {"abc abd", {}},
+                                {"aaa aa", {}},
+                                {"a aaaa", {}},
+                                {"DEADLINE Friday", {}},
+                                {"no match here", {}}}));
+    m_state->saveMessages();
+    NotesModel model;
+    model.setState(m_state.get());
+    NotesFilterModel edited;
+    QAbstractItemModelTester tester(&edited);
+    edited.setNotes(&model);
+    for (const QString &text : DATA(QStringList, edits)) {
+        edited.setSearchText(text);
+        NotesFilterModel fresh;
+        fresh.setNotes(&model);
+        fresh.setSearchText(text);
+        QCOMPARE(shownTexts(edited), shownTexts(fresh));
+    }
+}
+
+void TestNotesModel::olderNotesReadLaterAreListedAndFound()
+{
+    const int count = WhisperState::newestNotesFirst + WhisperState::olderNotesPerTurn + 3;
+    QList<Seed> seeds;
+    for (int i = 0; i < count; ++i)
+        seeds.append({QStringLiteral("note %1").arg(i), {}});
+    seeds[0].text = QStringLiteral("the oldest Café");
+    m_state->setMessages(notes(seeds));
+    m_state->saveMessages();
+    WhisperState state(m_platform->context(), nullptr, WhisperState::NoteLoading::NewestFirst);
+    NotesModel model;
+    QAbstractItemModelTester tester(&model);
+    model.setState(&state);
+    NotesFilterModel filter;
+    filter.setNotes(&model);
+    filter.setSearchText(QStringLiteral("cafe"));
+    QTRY_COMPARE(model.rowCount(), count);
+    QCOMPARE(shownTexts(model).constFirst(), QStringLiteral("the oldest Café"));
+    QCOMPARE(shownTexts(model).constLast(), QStringLiteral("note %1").arg(count - 1));
+    QCOMPARE(shownTexts(filter), QStringList{"the oldest Café"});
 }
 
 QTEST_MAIN(TestNotesModel)
