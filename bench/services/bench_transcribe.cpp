@@ -5,22 +5,24 @@
 #include "platform/console.h"
 #include "platform/locale.h"
 #include "services/openaiwhisperapi.h"
+#include "services/relaytransport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <ctime>
 
 // The transcription request for a three-minute recording (16 kHz mono 16-bit WAV, 5.76 MB)
-// to a local server that discards it. "transcribe" is the wall time of the call itself (read,
-// form, hand-off to Qt); main_thread_ms is the main thread's CPU time from the call until the
-// server holds the whole body, which adds the event-loop turns Qt needs to start the upload and
-// to feed it: Qt's HTTP thread pulls the body from the main thread in small chunks, each one a
-// queued call there and a chunk-sized copy.
+// to a local server that discards it. "transcribe" is the wall time of the call itself (checks
+// the file, builds the form's head and tail, hands the request to the network thread);
+// main_thread_ms is the main thread's CPU time from the call until the server holds the whole
+// body, which adds whatever the main thread does while the upload runs. The relay connection
+// lives on its own thread and reads the recording from its file there, so that should be
+// nothing.
 namespace {
 
 double threadCpuMilliseconds()
@@ -65,15 +67,22 @@ void transcribeThreeMinuteRecording(benchmark::State &state)
     Cld2LanguageRecognizer recognizer([](const QString &text) { return text; });
     SystemLocale locale;
     ChineseScriptConverter scripts(recognizer, locale);
-    QNetworkAccessManager network;
-    QEventLoop loop;
-    DiscardingServer server(
-        [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
+    RelayTransport network;
+    // The server may hold the whole body before the main thread even looks: count arrivals and
+    // wake the main thread for each.
+    std::atomic<int> arrived{0};
+    QObject wake;
+    DiscardingServer server([&arrived, &wake] {
+        ++arrived;
+        QMetaObject::invokeMethod(
+            &wake, [] {}, Qt::QueuedConnection);
+    });
     OpenAIWhisperAPI client(
         network, scripts,
         RelayRequestSettings{QStringLiteral("http://127.0.0.1:%1/").arg(server.port())});
 
     double mainThreadMs = 0;
+    int sent = 0;
     for (auto _ : state) {
         bool done = false;
         const double cpuStart = threadCpuMilliseconds();
@@ -83,7 +92,9 @@ void transcribeThreeMinuteRecording(benchmark::State &state)
             path, std::nullopt, [&done](const QString &) { done = true; },
             [&done](const RelayFailure &) { done = true; });
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        loop.exec(); // until the server has the whole body
+        while (arrived.load() <= sent) // until the server has the whole body
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ++sent;
         mainThreadMs += threadCpuMilliseconds() - cpuStart;
         while (!done)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -16,9 +16,9 @@
 #include "platform/pasteboard.h"
 #include "platform/resources.h"
 #include "platform/scheduler.h"
+#include "services/relaytransport.h"
 
 #include <QDir>
-#include <QNetworkAccessManager>
 #include <QStandardPaths>
 
 DataRoot DataRoot::underHome(const QString &home)
@@ -73,7 +73,7 @@ struct DesktopPlatform::Parts {
     Scheduler scheduler;
     MediaAudioPlayerFactory players;
     QtResources resources;
-    QNetworkAccessManager network;
+    RelayTransport network;
     MicrophoneCaptureFactory microphoneCapture;
     SilentAudioPlayerFactory silentPlayers;
 };

@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/desktopplatform.h"
 #include "app/notessearch.h"
+#include "app/outputescaping.h"
 #include "app/pendingcommand.h"
 #include "core/notestore.h"
 #include "core/settingskeys.h"
@@ -22,7 +23,9 @@ std::unique_ptr<WhisperState> loadedState(DesktopPlatform &platform)
     return state;
 }
 
-QString summaryLine(const Message &m)
+// One line per note. On a terminal, control characters from the note (it may hold whatever the
+// relay sent) are shown escaped rather than acted on.
+QString summaryLine(const Message &m, bool toTerminal)
 {
     QString text = m.text;
     text.replace(u'\n', u' ');
@@ -30,7 +33,7 @@ QString summaryLine(const Message &m)
         uuidText(m.id) + QStringLiteral("  ") + m.timestamp + QStringLiteral("  ") + text;
     if (m.hashtags && !m.hashtags->isEmpty())
         line += QStringLiteral("  #") + m.hashtags->join(QStringLiteral(" #"));
-    return line;
+    return toTerminal ? outputescaping::forTerminal(line) : line;
 }
 
 int writeOutput(const QByteArray &bytes, const QString &outFile, QTextStream &out, QTextStream &err)
@@ -79,16 +82,21 @@ int exportNotes(const QStringList &options, DesktopPlatform &platform, QTextStre
 
 QString notesAsMarkdown(const QList<Message> &messages)
 {
+    using outputescaping::forMarkdown;
     QString md = QStringLiteral("# Talvio notes\n");
     for (qsizetype i = messages.size() - 1; i >= 0; --i) {
         const Message &m = messages[i];
-        md += QStringLiteral("\n## ") + m.timestamp + QStringLiteral("\n\n");
+        md += QStringLiteral("\n## ") + forMarkdown(m.timestamp) + QStringLiteral("\n\n");
         const QStringList pieces = m.text.split(replySeparator);
-        md += pieces.value(0) + u'\n';
+        md += forMarkdown(pieces.value(0)) + u'\n';
         if (pieces.size() > 1)
-            md += QStringLiteral("\n---\n\n") + pieces.value(1) + u'\n';
-        if (m.hashtags && !m.hashtags->isEmpty())
-            md += QStringLiteral("\nTags: #") + m.hashtags->join(QStringLiteral(" #")) + u'\n';
+            md += QStringLiteral("\n---\n\n") + forMarkdown(pieces.value(1)) + u'\n';
+        if (m.hashtags && !m.hashtags->isEmpty()) {
+            QStringList tags;
+            for (const QString &tag : *m.hashtags)
+                tags << forMarkdown(tag);
+            md += QStringLiteral("\nTags: #") + tags.join(QStringLiteral(" #")) + u'\n';
+        }
     }
     return md;
 }
@@ -112,14 +120,19 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
             out << QString::fromUtf8(*stored) << Qt::endl;
             return 0;
         }
-        const bool read = store.forEachStored(
-            [&out](const Message &m, QByteArrayView) { out << summaryLine(m) << '\n'; });
+        const bool toTerminal = outputescaping::isTerminal(out);
+        const bool read = store.forEachStored([&out, toTerminal](const Message &m, QByteArrayView) {
+            out << summaryLine(m, toTerminal) << '\n';
+        });
         out.flush();
         return read ? 0 : 1;
     }
     if (action == QLatin1String("search") && (arguments.size() == 2 || arguments.size() == 3)) {
         const auto state = loadedState(platform);
-        return searchNotes(arguments.mid(1), state->messages(), summaryLine, out, err);
+        const bool toTerminal = outputescaping::isTerminal(out);
+        return searchNotes(
+            arguments.mid(1), state->messages(),
+            [toTerminal](const Message &m) { return summaryLine(m, toTerminal); }, out, err);
     }
     if (action == QLatin1String("delete") && arguments.size() == 2) {
         const QUuid id = QUuid::fromString(arguments[1]);

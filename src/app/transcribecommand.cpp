@@ -4,6 +4,7 @@
 #include "app/desktopplatform.h"
 #include "app/requestcompletion.h"
 #include "core/audioimport.h"
+#include "core/pendingrecordings.h"
 #include "core/whisperstate.h"
 #include "platform/atomicfile.h"
 
@@ -11,6 +12,28 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
+
+namespace {
+
+// A recording that did not become a note is kept pending (listed by `notes pending`, sent again
+// by `notes pending retry`) rather than left alone in Documents. A file that could not be
+// decoded left no recording behind.
+void keepPending(WhisperState &state, const AudioImport &import, const QString &why,
+                 QTextStream &err)
+{
+    if (import.recording().isEmpty() || !QFile::exists(import.recording()))
+        return;
+    FailureKind kind = FailureKind::emptyTranscript;
+    if (import.failedPiece() >= 0)
+        kind = import.failureKind();
+    else if (why.startsWith(QLatin1String("The monthly limit")))
+        kind = FailureKind::monthlyLimit;
+    QString error;
+    if (!state.pendingRecordings()->keep(import.recording(), import.timestamp(), kind, why, &error))
+        err << "The recording could not be kept: " << error << Qt::endl;
+}
+
+} // namespace
 
 int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform, QTextStream &out,
                          QTextStream &err)
@@ -62,8 +85,10 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
             }
         }
     }
-    err << (completion.failure().isEmpty() ? QStringLiteral("No note was made.")
-                                           : completion.failure())
-        << Qt::endl;
+    const QString why =
+        completion.failure().isEmpty() ? QStringLiteral("No note was made.") : completion.failure();
+    if (!search)
+        keepPending(state, import, why, err);
+    err << why << Qt::endl;
     return 1;
 }

@@ -18,7 +18,7 @@ class Scheduler;
 class AudioPlayerFactory;
 class Resources;
 class CaptureBackendFactory;
-class QNetworkAccessManager;
+class RelayTransport;
 
 // The platform services the core is built on. The desktop fills it with real implementations
 // (DesktopPlatform); tests fill it with fakes. Nothing in the core reaches for a global.
@@ -39,7 +39,7 @@ struct AppContext {
     AudioPlayerFactory *players = nullptr;
     Resources *resources = nullptr;
     CaptureBackendFactory *captureBackends = nullptr;
-    QNetworkAccessManager *network = nullptr;
+    RelayTransport *network = nullptr; // the relay connection, on its own thread
     // Where the relay clients send their requests.
     RelayRequestSettings relay;
 };

@@ -135,6 +135,11 @@ void AudioImport::sendPieces(int from)
     m_pieces->start(from, m_pieces->texts());
 }
 
+FailureKind AudioImport::failureKind() const
+{
+    return m_pieces ? m_pieces->failureKind() : FailureKind::unreadableAudio;
+}
+
 void AudioImport::resume()
 {
     if (m_stage != Stage::failed || !m_pieces || m_failedPiece < 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/audiofilesplitter.h"
+#include "core/failure.h"
 
 #include <QObject>
 #include <QPointer>
@@ -34,6 +35,11 @@ public:
     void resume();
 
     const QString &source() const { return m_source; }
+    // Where the whole converted audio is kept (empty before start).
+    const QString &recording() const { return m_recording; }
+    const QString &timestamp() const { return m_timestamp; }
+    // Why the last piece failed (FailureKind::unreadableAudio when decoding failed).
+    FailureKind failureKind() const;
     Stage stage() const { return m_stage; }
     // 0..1 over the whole import (decoding counts for the first fifth).
     double progress() const { return m_progress; }

@@ -64,8 +64,10 @@ void PieceTranscription::sendNext()
             self->sendNext();
         },
         [self, index](const RelayFailure &failure) {
-            if (self)
-                emit self->failed(index, failure.description);
+            if (!self)
+                return;
+            self->m_failureKind = failures::kindOf(failure);
+            emit self->failed(index, failure.description);
         });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -18,6 +20,8 @@ public:
     int count() const { return int(m_pieces.size()); }
     // The texts received so far, one per piece.
     const QStringList &texts() const { return m_texts; }
+    // The kind of the last failure reported.
+    FailureKind failureKind() const { return m_failureKind; }
 
     // Pieces' texts as one transcript: trimmed, empty ones left out, one space between two
     // pieces, none where Chinese or Japanese meet (those are written without spaces).
@@ -35,4 +39,5 @@ private:
     OpenAIWhisperAPI &m_whisper;
     QStringList m_pieces;
     QStringList m_texts;
+    FailureKind m_failureKind = FailureKind::unreachable;
 };

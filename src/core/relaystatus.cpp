@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QPointer>
 
-RelayStatus::RelayStatus(QNetworkAccessManager &network, const RelayRequestSettings &settings,
+RelayStatus::RelayStatus(RelayTransport &network, const RelayRequestSettings &settings,
                          QObject *parent)
     : QObject(parent), m_client(network, settings)
 {}

@@ -17,7 +17,7 @@ class RelayStatus : public QObject {
     // Counts the changes, for bindings that call the functions below.
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 public:
-    RelayStatus(QNetworkAccessManager &network, const RelayRequestSettings &settings,
+    RelayStatus(RelayTransport &network, const RelayRequestSettings &settings,
                 QObject *parent = nullptr);
 
     bool chatMissing() const

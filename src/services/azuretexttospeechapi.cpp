@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QUuid>
 
-AzureTextToSpeechAPI::AzureTextToSpeechAPI(QNetworkAccessManager &network, const Folders &folders,
+AzureTextToSpeechAPI::AzureTextToSpeechAPI(RelayTransport &transport, const Folders &folders,
                                            RelayRequestSettings settings, QObject *parent)
-    : QObject(parent), m_network(network), m_folders(folders), m_settings(std::move(settings))
+    : QObject(parent), m_transport(transport), m_folders(folders), m_settings(std::move(settings))
 {}
 
 AzureTextToSpeechAPI::~AzureTextToSpeechAPI() = default;
@@ -28,8 +28,11 @@ void AzureTextToSpeechAPI::synthesize(const QString &voice, const QString &text,
     request.setRawHeader("X-Region", region);
     request.setRawHeader("X-Express-Style", style.toUtf8());
 
-    relay::post(m_network, request, text.toUtf8(),
-                {relay::StatusRule::success2xx, relay::audioReplyLimit}, m_cancellables,
+    const QByteArray body = text.toUtf8();
+    relay::post(m_transport, request, relay::RequestBody::inMemory(body),
+                {relay::StatusRule::success2xx, relay::audioReplyLimit,
+                 relay::deadlineFor(m_settings, body.size())},
+                m_cancellables,
                 [this, completion = std::move(completion)](relay::ReplyOutcome outcome) {
                     using Kind = relay::ReplyOutcome::Kind;
                     const SynthesisResult result =

@@ -9,7 +9,7 @@
 #include <functional>
 
 class Folders;
-class QNetworkAccessManager;
+class RelayTransport;
 
 // Turns a text into speech through the relay's speech service ("azure-text2speech"): the text
 // goes as the plain UTF-8 body, the voice, region and speaking style as headers, and the audio
@@ -24,7 +24,7 @@ public:
 
     // The base URL (settings.baseUrl) is parsed for every request; one that does not parse
     // gives AzureAPIError::invalidURL.
-    AzureTextToSpeechAPI(QNetworkAccessManager &network, const Folders &folders,
+    AzureTextToSpeechAPI(RelayTransport &transport, const Folders &folders,
                          RelayRequestSettings settings = {}, QObject *parent = nullptr);
     ~AzureTextToSpeechAPI() override;
 
@@ -37,7 +37,7 @@ public:
 private:
     SynthesisResult writeAudio(const QByteArray &audio) const;
 
-    QNetworkAccessManager &m_network;
+    RelayTransport &m_transport;
     const Folders &m_folders;
     RelayRequestSettings m_settings;
     relay::Cancellables m_cancellables;

@@ -40,9 +40,9 @@ QString replyText(const relay::ReplyOutcome &outcome, std::optional<RelayFailure
 
 } // namespace
 
-OpenAIGPTAPI::OpenAIGPTAPI(QNetworkAccessManager &network, RelayRequestSettings settings,
+OpenAIGPTAPI::OpenAIGPTAPI(RelayTransport &transport, RelayRequestSettings settings,
                            QObject *parent)
-    : QObject(parent), m_network(network), m_settings(std::move(settings))
+    : QObject(parent), m_transport(transport), m_settings(std::move(settings))
 {}
 
 OpenAIGPTAPI::~OpenAIGPTAPI() = default;
@@ -67,8 +67,11 @@ void OpenAIGPTAPI::requestCompletion(const QString &prompt, GPTModel model, Comp
     request.setRawHeader("Content-Type", "application/json");
     request.setRawHeader(relay::serviceHeader, relay::gptService);
 
-    relay::post(m_network, request, body(prompt, model),
-                {relay::StatusRule::exactly200, relay::textReplyLimit}, m_cancellables,
+    const QByteArray sent = body(prompt, model);
+    relay::post(m_transport, request, relay::RequestBody::inMemory(sent),
+                {relay::StatusRule::exactly200, relay::textReplyLimit,
+                 relay::deadlineFor(m_settings, sent.size())},
+                m_cancellables,
                 [completion = std::move(completion),
                  onFailure = std::move(onFailure)](relay::ReplyOutcome outcome) {
                     std::optional<RelayFailure> failure;

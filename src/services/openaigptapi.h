@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-class QNetworkAccessManager;
+class RelayTransport;
 
 // Sends one prompt to the relay's chat-completion service ("openai-gpt") as a single user
 // message and hands back the text of the first reply choice.
@@ -19,7 +19,7 @@ public:
     using Completion = std::function<void(const QString &reply)>;
     using FailureHandler = std::function<void(const RelayFailure &failure)>;
 
-    OpenAIGPTAPI(QNetworkAccessManager &network, RelayRequestSettings settings = {},
+    OpenAIGPTAPI(RelayTransport &transport, RelayRequestSettings settings = {},
                  QObject *parent = nullptr);
     ~OpenAIGPTAPI() override;
 
@@ -35,7 +35,7 @@ public:
     static QByteArray body(const QString &prompt, GPTModel model);
 
 private:
-    QNetworkAccessManager &m_network;
+    RelayTransport &m_transport;
     RelayRequestSettings m_settings;
     relay::Cancellables m_cancellables;
 };

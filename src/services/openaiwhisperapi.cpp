@@ -5,6 +5,7 @@
 #include "services/transcriptionform.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -35,12 +36,38 @@ std::optional<QString> decodeTranscript(const QByteArray &body, QString *error)
     return text.toString();
 }
 
+// The size of a recording that can be sent: a regular file (a FIFO or a device would block or
+// never end), readable, and no larger than the relay takes. Only the file's metadata is read.
+std::optional<qint64> readableSize(const QString &path, QString *error)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *error = QStringLiteral("No such file.");
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        *error = QStringLiteral("Not a regular file.");
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    const qint64 size = file.size();
+    if (size > relay::uploadLimit) {
+        *error = QStringLiteral("The recording is larger than %1 MiB.")
+                     .arg(relay::uploadLimit / relay::mebibyte);
+        return std::nullopt;
+    }
+    return size;
+}
+
 } // namespace
 
-OpenAIWhisperAPI::OpenAIWhisperAPI(QNetworkAccessManager &network,
-                                   const ChineseScriptConverter &scripts,
+OpenAIWhisperAPI::OpenAIWhisperAPI(RelayTransport &transport, const ChineseScriptConverter &scripts,
                                    RelayRequestSettings settings, QObject *parent)
-    : QObject(parent), m_network(network), m_scripts(scripts), m_settings(std::move(settings)),
+    : QObject(parent), m_transport(transport), m_scripts(scripts), m_settings(std::move(settings)),
       m_url(relay::parseBaseUrl(m_settings.baseUrl))
 {
     if (!m_url.isValid())
@@ -58,14 +85,8 @@ void OpenAIWhisperAPI::transcribe(const QString &audioFilePath, std::optional<La
     request.setRawHeader("Content-Type", transcriptionform::contentType(boundary));
 
     QString error;
-    QFile audio(audioFilePath);
-    std::optional<QByteArray> body;
-    if (!audio.open(QIODevice::ReadOnly))
-        error = audio.errorString();
-    else
-        body = transcriptionform::build(boundary, language, audio, &error);
-    audio.close();
-    if (!body) {
+    const std::optional<qint64> size = readableSize(audioFilePath, &error);
+    if (!size) {
         console::print(QStringLiteral("Error reading audio data: ") + error);
         // Never inside transcribe: the caller has not finished its own step yet.
         if (onFailure) {
@@ -80,10 +101,17 @@ void OpenAIWhisperAPI::transcribe(const QString &audioFilePath, std::optional<La
     }
 
     console::print(QStringLiteral("Audio URL: ") + QUrl::fromLocalFile(audioFilePath).toString());
-    relay::post(
-        m_network, request, *body, {relay::StatusRule::any, relay::textReplyLimit}, m_cancellables,
-        [this, onTranscript = std::move(onTranscript), onFailure = std::move(onFailure)](
-            relay::ReplyOutcome outcome) { deliver(std::move(outcome), onTranscript, onFailure); });
+    // The recording is read from its file on the network thread while it is sent.
+    relay::RequestBody body =
+        relay::RequestBody::aroundFile(transcriptionform::head(boundary, language), audioFilePath,
+                                       *size, transcriptionform::tail(boundary));
+    const relay::ReplyPolicy policy{relay::StatusRule::any, relay::textReplyLimit,
+                                    relay::deadlineFor(m_settings, body.size())};
+    relay::post(m_transport, request, std::move(body), policy, m_cancellables,
+                [this, onTranscript = std::move(onTranscript),
+                 onFailure = std::move(onFailure)](relay::ReplyOutcome outcome) {
+                    deliver(std::move(outcome), onTranscript, onFailure);
+                });
 }
 
 void OpenAIWhisperAPI::deliver(relay::ReplyOutcome outcome, const TranscriptHandler &onTranscript,

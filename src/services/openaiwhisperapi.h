@@ -12,7 +12,7 @@
 #include <optional>
 
 class ChineseScriptConverter;
-class QNetworkAccessManager;
+class RelayTransport;
 
 // Sends a recording to the relay's speech-recognition service ("openai-whisper") as a
 // multipart form and hands back the transcript, brought into the Chinese script the user reads.
@@ -26,14 +26,16 @@ public:
 
     // The base URL must parse: the app checks it at start (resolveRelayUrl), so a bad one here
     // is a programming error and stops the program.
-    OpenAIWhisperAPI(QNetworkAccessManager &network, const ChineseScriptConverter &scripts,
+    OpenAIWhisperAPI(RelayTransport &transport, const ChineseScriptConverter &scripts,
                      RelayRequestSettings settings = {}, QObject *parent = nullptr);
     ~OpenAIWhisperAPI() override;
 
     // Returns at once. Later, on the main thread, exactly one of the two handlers runs: the
     // transcript (not trimmed; the HTTP status is not looked at, only whether the body is a
-    // JSON object with a string "text"), or the failure after its console line. An unreadable
-    // file prints "Error reading audio data: ..." now and sends nothing.
+    // JSON object with a string "text"), or the failure after its console line. A file that is
+    // missing, not a regular file, unreadable or larger than the relay takes (uploadLimit)
+    // prints "Error reading audio data: ..." now and sends nothing. The file is read while it
+    // is sent, on the network thread, never held whole in memory.
     void transcribe(const QString &audioFilePath, std::optional<Language> language,
                     TranscriptHandler onTranscript, FailureHandler onFailure = {});
 
@@ -43,7 +45,7 @@ private:
     void deliver(relay::ReplyOutcome outcome, const TranscriptHandler &onTranscript,
                  const FailureHandler &onFailure) const;
 
-    QNetworkAccessManager &m_network;
+    RelayTransport &m_transport;
     const ChineseScriptConverter &m_scripts;
     RelayRequestSettings m_settings;
     QUrl m_url;

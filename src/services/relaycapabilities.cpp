@@ -3,8 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 std::optional<RelayCapabilities> RelayCapabilities::decode(const QByteArray &bytes)
 {
@@ -31,9 +29,9 @@ std::optional<RelayCapabilities> RelayCapabilities::decode(const QByteArray &byt
     return result;
 }
 
-RelayCapabilitiesClient::RelayCapabilitiesClient(QNetworkAccessManager &network,
+RelayCapabilitiesClient::RelayCapabilitiesClient(RelayTransport &transport,
                                                  RelayRequestSettings settings, QObject *parent)
-    : QObject(parent), m_network(network), m_settings(std::move(settings))
+    : QObject(parent), m_transport(transport), m_settings(std::move(settings))
 {}
 
 void RelayCapabilitiesClient::fetch(Handler handler)
@@ -48,14 +46,13 @@ void RelayCapabilitiesClient::fetch(Handler handler)
     if (!path.endsWith(u'/'))
         path += u'/';
     url.setPath(path + QStringLiteral("capabilities"));
-    QNetworkReply *reply = m_network.get(relay::newRequest(url, m_settings));
-    connect(reply, &QNetworkReply::finished, this, [reply, handler] {
-        reply->deleteLater();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const bool reachable = status.isValid();
-        std::optional<RelayCapabilities> capabilities;
-        if (reachable && status.toInt() == 200)
-            capabilities = RelayCapabilities::decode(reply->read(relay::textReplyLimit));
-        handler(reachable, capabilities);
-    });
+    relay::get(m_transport, relay::newRequest(url, m_settings),
+               {relay::StatusRule::any, relay::textReplyLimit, relay::deadlineFor(m_settings, 0)},
+               m_cancellables, [handler](relay::ReplyOutcome outcome) {
+                   const bool reachable = outcome.status != 0;
+                   std::optional<RelayCapabilities> capabilities;
+                   if (outcome.kind == relay::ReplyOutcome::Kind::accepted && outcome.status == 200)
+                       capabilities = RelayCapabilities::decode(outcome.body);
+                   handler(reachable, capabilities);
+               });
 }

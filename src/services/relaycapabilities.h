@@ -1,13 +1,14 @@
 #pragma once
 
 #include "services/relayconventions.h"
+#include "services/relayreply.h"
 
 #include <QObject>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
-class QNetworkAccessManager;
+class RelayTransport;
 
 // What the relay says it offers (GET <base>capabilities). Anything it does not say is unknown,
 // and unknown counts as offered.
@@ -30,13 +31,14 @@ public:
     using Handler =
         std::function<void(bool reachable, const std::optional<RelayCapabilities> &capabilities)>;
 
-    RelayCapabilitiesClient(QNetworkAccessManager &network, RelayRequestSettings settings,
+    RelayCapabilitiesClient(RelayTransport &transport, RelayRequestSettings settings,
                             QObject *parent = nullptr);
 
-    // Runs handler once, later, on the main thread.
+    // Runs handler once, later, on the main thread, unless the client is destroyed first.
     void fetch(Handler handler);
 
 private:
-    QNetworkAccessManager &m_network;
+    RelayTransport &m_transport;
     RelayRequestSettings m_settings;
+    relay::Cancellables m_cancellables;
 };

@@ -1,10 +1,25 @@
 #include "services/relayconventions.h"
 
+#include <algorithm>
+
 namespace relay {
 
 QString builtInBaseUrl()
 {
     return QStringLiteral(TALVIO_DEFAULT_RELAY_URL);
+}
+
+std::chrono::milliseconds totalDeadlineFromEnvironment()
+{
+    bool ok = false;
+    const qint64 milliseconds = qEnvironmentVariableIntValue("TALVIO_RELAY_DEADLINE_MS", &ok);
+    return ok && milliseconds > 0 ? std::chrono::milliseconds(milliseconds) : defaultTotalDeadline;
+}
+
+std::chrono::milliseconds deadlineFor(const RelayRequestSettings &settings, qint64 uploadBytes)
+{
+    return settings.totalDeadline + std::chrono::milliseconds(std::max<qint64>(uploadBytes, 0) *
+                                                              1000 / slowestUploadBytesPerSecond);
 }
 
 QNetworkRequest newRequest(const QUrl &url, const RelayRequestSettings &settings)

@@ -23,8 +23,11 @@ RelayFailure failureOf(const ReplyOutcome &outcome, const QString &decodeError)
     failure.description = outcome.description;
     switch (outcome.kind) {
     case ReplyOutcome::Kind::failed:
-        failure.kind =
-            outcome.timedOut ? RelayFailure::Kind::timedOut : RelayFailure::Kind::unreachable;
+        // A reply that began (its status arrived) and then went wrong came from a relay that
+        // was reached: too large, or cut short.
+        failure.kind = outcome.timedOut      ? RelayFailure::Kind::timedOut
+                       : outcome.status != 0 ? RelayFailure::Kind::unreadableReply
+                                             : RelayFailure::Kind::unreachable;
         break;
     case ReplyOutcome::Kind::refused:
         failure.kind = RelayFailure::Kind::errorStatus;

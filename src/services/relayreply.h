@@ -1,14 +1,17 @@
 #pragma once
 
+#include "services/requestbody.h"
+
 #include <QByteArray>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
+#include <chrono>
 #include <functional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class RelayTransport;
 
 namespace relay {
 
@@ -31,30 +34,45 @@ struct ReplyOutcome {
 
 struct ReplyPolicy {
     StatusRule statusRule = StatusRule::any;
+    // The reply body is counted as it arrives, whatever its framing, and the request is
+    // aborted as soon as it passes this many bytes. 0: no bound.
     qint64 maxBodyBytes = 0;
+    // From the start of the request to the last byte of the reply, however steadily bytes
+    // trickle in. 0: none (the idle transfer timeout still applies).
+    std::chrono::milliseconds deadline{0};
 };
 
-// The client's in-flight replies. Destroying it aborts them without calling their handlers,
+// The client's in-flight requests. Destroying it aborts them without calling their handlers,
 // so a client that goes away never hears from its requests again.
-class Cancellables : public QObject {
+class Cancellables {
 public:
     Cancellables() = default;
-    ~Cancellables() override;
+    Cancellables(const Cancellables &) = delete;
+    Cancellables &operator=(const Cancellables &) = delete;
+    ~Cancellables();
 
-    int count() const { return static_cast<int>(m_replies.size()); }
+    int count() const { return static_cast<int>(m_ids.size()); }
 
 private:
-    friend void post(QNetworkAccessManager &, const QNetworkRequest &, const QByteArray &,
+    friend void send(RelayTransport &, const QByteArray &, const QNetworkRequest &, RequestBody,
                      const ReplyPolicy &, Cancellables &, std::function<void(ReplyOutcome)>);
-    QSet<QNetworkReply *> m_replies;
+    QPointer<RelayTransport> m_transport;
+    QSet<quint64> m_ids;
 };
 
-// Posts body to the relay and calls handler exactly once, on the main thread, with the
-// outcome, unless cancellables is destroyed first. Every relay reply of the app goes through
-// here: the status rule, the size bound and the reply's deletion live in this one place.
-// The body is sent with sendCustomRequest so that Qt adds no Content-Type of its own.
-void post(QNetworkAccessManager &network, const QNetworkRequest &request, const QByteArray &body,
+// Posts body to the relay through the transport's network thread and calls handler exactly
+// once, on the main thread, with the outcome, unless cancellables is destroyed first. Every
+// relay request of the app goes through here: the status rule, the size bound, the deadline
+// and the reply's deletion live in this one place. Qt adds no Content-Type of its own.
+void post(RelayTransport &transport, const QNetworkRequest &request, RequestBody body,
           const ReplyPolicy &policy, Cancellables &cancellables,
+          std::function<void(ReplyOutcome)> handler);
+// The same for a GET, which sends no body.
+void get(RelayTransport &transport, const QNetworkRequest &request, const ReplyPolicy &policy,
+         Cancellables &cancellables, std::function<void(ReplyOutcome)> handler);
+// Either, by verb.
+void send(RelayTransport &transport, const QByteArray &verb, const QNetworkRequest &request,
+          RequestBody body, const ReplyPolicy &policy, Cancellables &cancellables,
           std::function<void(ReplyOutcome)> handler);
 
 } // namespace relay

@@ -3,10 +3,7 @@
 #include "audio/language.h"
 
 #include <QByteArray>
-#include <QString>
 #include <optional>
-
-class QIODevice;
 
 // The multipart form the relay's speech-recognition service takes: a "model" part
 // ("whisper-1"), an optional "language" part (the two-letter code) and a "file" part holding
@@ -19,10 +16,10 @@ QByteArray newBoundary();
 
 QByteArray contentType(const QByteArray &boundary);
 
-// The whole form, with the audio read from `audio` (open for reading) straight into its place
-// in the body, so that the recording is held in memory once. nullopt with *error set when the
-// audio cannot be read.
-std::optional<QByteArray> build(const QByteArray &boundary, std::optional<Language> language,
-                                QIODevice &audio, QString *error);
+// Everything before the recording's bytes: the "model" part, the "language" part when one is
+// given, and the "file" part's headers.
+QByteArray head(const QByteArray &boundary, std::optional<Language> language);
+// Everything after the recording's bytes: the line end and the closing delimiter.
+QByteArray tail(const QByteArray &boundary);
 
 } // namespace transcriptionform

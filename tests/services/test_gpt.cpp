@@ -1,11 +1,11 @@
 #include "relaytestsupport.h"
 #include "services/openaigptapi.h"
+#include "services/relaytransport.h"
 #include "support/consolecapture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -41,7 +41,7 @@ public:
     }
 
     FakeRelay relay;
-    QNetworkAccessManager network;
+    RelayTransport network;
     OpenAIGPTAPI client;
 };
 

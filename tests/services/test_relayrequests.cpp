@@ -2,12 +2,11 @@
 #include "services/azuretexttospeechapi.h"
 #include "services/openaigptapi.h"
 #include "services/openaiwhisperapi.h"
+#include "services/relaytransport.h"
 #include "support/consolecapture.h"
 #include "support/fakeplatform.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTest>
 
 // What every client puts on the wire, as the relay sees it.
@@ -58,7 +57,7 @@ public:
     }
 
     FakePlatform platform;
-    QNetworkAccessManager network;
+    RelayTransport network;
     OpenAIWhisperAPI whisper;
     OpenAIGPTAPI gpt;
     AzureTextToSpeechAPI speech;
@@ -143,8 +142,8 @@ void TestRelayRequests::defaultTransferTimeoutIsSixtySeconds()
     relay.setDefaultReply(ScriptedReply::json(200, "{}"));
     Clients clients(settingsFor(relay));
     QList<QNetworkRequest> sent;
-    connect(&clients.network, &QNetworkAccessManager::finished, this,
-            [&sent](QNetworkReply *reply) { sent << reply->request(); });
+    connect(&clients.network, &RelayTransport::finished, this,
+            [&sent](const QNetworkRequest &request) { sent << request; });
     clients.send(client);
     QTRY_COMPARE(sent.size(), 1);
 

@@ -1,12 +1,12 @@
 #include "relaytestsupport.h"
 #include "services/azuretexttospeechapi.h"
+#include "services/relaytransport.h"
 #include "support/consolecapture.h"
 #include "support/fakeplatform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -28,7 +28,7 @@ public:
 
     FakeRelay relay;
     FakePlatform platform;
-    QNetworkAccessManager network;
+    RelayTransport network;
     AzureTextToSpeechAPI client;
 };
 
@@ -155,7 +155,7 @@ void TestSpeech::invalidUrlBeforeReturning()
 {
     FakeRelay relay;
     FakePlatform platform;
-    QNetworkAccessManager network;
+    RelayTransport network;
     AzureTextToSpeechAPI client(network, *platform.context().folders,
                                 RelayRequestSettings{"http://[::1", relay::defaultTransferTimeout});
     QList<SynthesisResult> results;
@@ -220,7 +220,7 @@ void TestSpeech::unwritableFolder()
     // The temporary folder would have to live inside a regular file.
     DirectoryFolders folders(dir.filePath("docs"), dir.filePath("support"),
                              dir.filePath("file/tmp"));
-    QNetworkAccessManager network;
+    RelayTransport network;
     AzureTextToSpeechAPI client(network, folders, settingsFor(relay));
     QList<SynthesisResult> results;
     client.synthesize("v", "text", "chat", [&](const SynthesisResult &r) { results << r; });

@@ -1,12 +1,12 @@
 #include "relaytestsupport.h"
 #include "services/openaiwhisperapi.h"
+#include "services/relaytransport.h"
 #include "support/consolecapture.h"
 #include "support/fakeplatform.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -46,7 +46,7 @@ public:
 
     FakeRelay relay;
     FakePlatform platform;
-    QNetworkAccessManager network;
+    RelayTransport network;
     OpenAIWhisperAPI client;
 };
 
@@ -108,6 +108,12 @@ void TestWhisper::multipartBytes_data()
                                      fileHead + audio + end;
     QTest::newRow("empty file") << QByteArray() << std::optional<Language>()
                                 << model + fileHead + end;
+    // Streamed from the file in many pieces: every byte in its place, none twice.
+    QByteArray long_(3'000'000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < long_.size(); ++i)
+        long_[i] = char((i * 7919) >> 3);
+    QTest::newRow("3 MB recording")
+        << long_ << std::optional<Language>() << model + fileHead + long_ + end;
 }
 
 void TestWhisper::multipartBytes()
@@ -339,7 +345,7 @@ void TestWhisper::destroyedClientCallsNothing()
     FakeRelay relay;
     relay.setDefaultReply(ScriptedReply::silent());
     FakePlatform platform;
-    QNetworkAccessManager network;
+    RelayTransport network;
     Outcome outcome;
     {
         OpenAIWhisperAPI client(network, *platform.context().scripts, settingsFor(relay, 200ms));

@@ -17,9 +17,9 @@
 #include "platform/pasteboard.h"
 #include "platform/resources.h"
 #include "platform/scheduler.h"
+#include "services/relaytransport.h"
 
 #include <QHash>
-#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <memory>
@@ -206,7 +206,7 @@ public:
     Scheduler scheduler;
     FakeAudioPlayerFactory players;
     FakeResources resources;
-    QNetworkAccessManager network;
+    RelayTransport network;
     // Recordings play this file into the recorder (set its source and speed per test).
     FileFedCaptureFactory captureBackends{QString()};
 

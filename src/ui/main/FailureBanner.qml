@@ -31,6 +31,7 @@ Column {
                     objectName: "failureText"
                     Layout.fillWidth: true
                     text: parent.parent.text
+                    textFormat: Text.PlainText
                     color: AppPalette.named("textNotice")
                     wrapMode: Text.Wrap
                     font.pixelSize: 13

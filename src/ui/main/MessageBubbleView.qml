@@ -48,6 +48,7 @@ Rectangle {
                     objectName: "timestamp"
                     anchors.verticalCenter: parent.verticalCenter
                     text: controller.timestamp
+                    textFormat: Text.PlainText
                     color: "gray"
                     font.family: AppFonts.family
                     font.weight: Font.Light
@@ -184,6 +185,7 @@ Rectangle {
                     required property string modelData
                     objectName: "tag"
                     text: "#" + modelData
+                    textFormat: Text.PlainText
                     color: AppPalette.bgYellow
                     font.family: AppFonts.family
                     font.weight: Font.Light

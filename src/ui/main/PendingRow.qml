@@ -45,6 +45,7 @@ Rectangle {
             Text {
                 objectName: "pendingReason"
                 text: row.retrying ? qsTr("Sending again…") : row.reason
+                textFormat: Text.PlainText
                 color: AppPalette.textWhite
                 opacity: 0.85
                 font.pixelSize: 12

@@ -17,6 +17,7 @@ Item {
         anchors.leftMargin: 16
         Text {
             text: "#" + bar.tag
+            textFormat: Text.PlainText
             color: AppPalette.bgYellow
             font.pixelSize: 15
             font.weight: Font.Light
