@@ -17,6 +17,11 @@ Page {
         state: page.whisperState
     }
 
+    // Escape goes back, unless something inside (an open list or dialog) takes it first.
+    focus: true
+    StackView.onActivated: forceActiveFocus()
+    Keys.onEscapePressed: page.StackView.view.pop()
+
     background: Rectangle { color: AppPalette.bgBlack }
     header: ToolBar {
         background: Rectangle { color: AppPalette.bgBlack }
