@@ -65,6 +65,7 @@ public:
         process.setProcessEnvironment(environmentFor(home.path()));
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(TALVIO_BINARY, {});
+        process.waitForStarted();
     }
     ~RunningWindow()
     {
@@ -191,6 +192,7 @@ private slots:
         QProcess again;
         again.setProcessEnvironment(environmentFor(home));
         again.start(TALVIO_BINARY, {});
+        again.waitForStarted();
         bool answered = false;
         for (int i = 0; i < 300 && !answered && again.state() == QProcess::Running; ++i) {
             answered = talvio(home, {"status"}).status == 0;
