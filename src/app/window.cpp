@@ -1,5 +1,7 @@
 #include "app/window.h"
 
+#include "core/relaystatus.h"
+
 #include "platform/locale.h"
 #include "ui/shell/apptranslations.h"
 
@@ -190,6 +192,15 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &re
     QString controlProblem;
     if (!control.listen(&controlProblem))
         console::print(QStringLiteral("Warning: no control socket: %1").arg(controlProblem));
+    // The window's state sends kept recordings again by itself and learns what the relay
+    // offers; headless commands and screenshots do neither.
+    QObject::connect(&window.services(), &UiServices::whisperStateChanged, &window.services(),
+                     [&window] {
+                         if (WhisperState *state = window.whisperState()) {
+                             state->setAutomaticRetry(true);
+                             state->relayStatus()->refresh();
+                         }
+                     });
     if (!window.load())
         return 1;
     if (!relayProblem.isEmpty() && window.window())

@@ -1,17 +1,36 @@
 #include "core/whisperstate.h"
 
 #include "audio/audiorecorder.h"
+#include "core/failurenotices.h"
+#include "core/pendingrecordings.h"
+#include "core/pendingretrier.h"
+#include "core/relaystatus.h"
 #include "core/settingskeys.h"
 #include "platform/audioplayer.h"
+#include "platform/folders.h"
 #include "platform/locale.h"
 #include "platform/settingsstore.h"
 #include "services/azuretexttospeechapi.h"
 #include "services/openaigptapi.h"
 #include "services/openaiwhisperapi.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace keys = settingskeys;
+
+namespace {
+// The kept recordings' folder: "Pending" beside the documents folder, under the data root.
+QString pendingFolder(const Folders &folders)
+{
+    const std::optional<QString> documents = folders.documents();
+    // Never the working directory: with no documents folder nothing can be kept.
+    return documents
+               ? QDir(QFileInfo(*documents).absolutePath()).filePath(QStringLiteral("Pending"))
+               : QString();
+}
+} // namespace
 
 WhisperState::WhisperState(const AppContext &context, QObject *parent)
     : QObject(parent), m_context(context), m_store(*context.settings, *context.folders),
@@ -26,10 +45,21 @@ WhisperState::WhisperState(const AppContext &context, QObject *parent)
         std::make_unique<OpenAIWhisperAPI>(*m_context.network, *m_context.scripts, m_context.relay);
     m_tts = std::make_unique<AzureTextToSpeechAPI>(*m_context.network, *m_context.folders,
                                                    m_context.relay);
+    m_pending = std::make_unique<PendingRecordings>(pendingFolder(*m_context.folders));
+    m_notices = std::make_unique<FailureNotices>();
+    m_relayStatus = std::make_unique<RelayStatus>(*m_context.network, m_context.relay);
     loadMessages();
 }
 
 WhisperState::~WhisperState() = default;
+
+void WhisperState::setAutomaticRetry(bool on)
+{
+    if (!on)
+        m_retrier.reset();
+    else if (!m_retrier)
+        m_retrier = std::make_unique<PendingRetrier>(*this, *m_relayStatus, *m_context.scheduler);
+}
 
 // --- published fields -------------------------------------------------------------------------
 

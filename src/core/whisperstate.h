@@ -2,6 +2,7 @@
 
 #include "audio/language.h"
 #include "core/appcontext.h"
+#include "core/failure.h"
 #include "core/message.h"
 #include "core/notestore.h"
 #include "core/processingmode.h"
@@ -19,7 +20,13 @@ class OpenAIWhisperAPI;
 class AzureTextToSpeechAPI;
 class AudioPlayer;
 class AudioRecorder;
+class FailureNotices;
+class PendingRecordings;
+class PendingRetrier;
+class RelayStatus;
+struct PendingRecording;
 struct PlatformError;
+struct RelayFailure;
 
 // The one state object: the note list, the recording and processing flags, the user's modes and
 // languages (stored settings, read from the settings store at every access), and the operations
@@ -69,6 +76,9 @@ class WhisperState : public QObject {
     Q_PROPERTY(QString messagesKey READ messagesKey CONSTANT)
     Q_PROPERTY(int POP_REVIEW_REQUEST_USAGE_COUNT READ popReviewRequestUsageCount CONSTANT)
     Q_PROPERTY(QString lastPrompt READ lastPrompt CONSTANT)
+    Q_PROPERTY(PendingRecordings *pendingRecordings READ pendingRecordings CONSTANT)
+    Q_PROPERTY(FailureNotices *failureNotices READ failureNotices CONSTANT)
+    Q_PROPERTY(RelayStatus *relayStatus READ relayStatus CONSTANT)
 
 public:
     static constexpr int POP_REVIEW_REQUEST_USAGE_COUNT = 30;
@@ -155,11 +165,31 @@ public:
     // Relay requests of this app not yet answered.
     int requestsInFlight() const { return m_requestsInFlight; }
 
+    // Recordings that did not become notes, kept with their reason (voice search keeps none).
+    PendingRecordings *pendingRecordings() const { return m_pending.get(); }
+    // Sends a kept recording through the current mode as a fresh recording would go; false when
+    // there is no such item or a retry of it is already in flight.
+    Q_INVOKABLE bool retryPending(const QString &id);
+    // Removes the item and its audio; false when there is no such item.
+    Q_INVOKABLE bool discardPending(const QString &id);
+    // The failure messages the window shows.
+    FailureNotices *failureNotices() const { return m_notices.get(); }
+    // What the relay offers (asked at start by the window and when settings open).
+    RelayStatus *relayStatus() const { return m_relayStatus.get(); }
+    // Kept recordings that failed for network reasons are sent again by themselves once the
+    // relay answers (the window turns this on; headless commands do not).
+    void setAutomaticRetry(bool on);
+    // Shows a failure's message (the console has had its own line already).
+    void reportFailure(FailureKind kind, const QString &detail = {},
+                       const QString &relayMessage = {});
+
     // What a transcript becomes (the current mode decides). completion runs once for every
     // non-empty transcript, right after the mode's work has started.
     void processTranscript(const QString &original, const QString &timestamp,
                            const QString &recordingFile, std::function<void()> completion);
     static QString cleanTranscript(const QString &original);
+    // The transcription client, for work that sends recordings of its own (imported files).
+    OpenAIWhisperAPI &openAIWhisperAPI() const { return *m_whisper; }
 
     // Speech output and playback.
     void speak(const QString &text, const QString &languageName,
@@ -183,6 +213,8 @@ signals:
     void messageRemoved(int index);
     void messageChanged(int index);
     void messagesReset();
+    // A change of the notes that could not be stored: one line saying what and why.
+    void notesNotSaved(const QString &line);
 
     void isProcessingChanged();
     void isRecordingChanged();
@@ -210,6 +242,10 @@ signals:
     void requestsInFlightChanged();
     // A transcription that produced no note: its failure, or an empty transcript.
     void transcriptionFailed(const QString &reason);
+    // A kept recording was sent again and ended: as a note (becameNote) or kept still.
+    void pendingRetryEnded(const QString &id, bool becameNote);
+    // Any failure the window reports, with its text as shown.
+    void failureReported(FailureKind kind, const QString &text);
     // The review notification: enough notes exist and the review may still be asked for.
     void taskFinished();
 
@@ -244,9 +280,11 @@ private:
     void handleAnswer(const QString &reply, const Request &request);
     void handleHashtag(const QString &reply, const QUuid &id);
 
+    // keptName: the ".mp3" name this reply's audio is kept under, chosen when its request was
+    // handled (empty: currentUUID's), so overlapping replies never share a file.
     void finishSpokenReply(const std::optional<QString> &audioFile, const QString &noteText,
                            const QString &timestamp, const QString &recordingFile,
-                           bool afterInterpretation = false);
+                           bool afterInterpretation = false, const QString &keptName = {});
     std::optional<PlatformError> playFile(const QString &file);
 
     bool readBool(const QString &key) const;
@@ -274,7 +312,17 @@ private:
     // languageName when sound is played or kept.
     void keepSpokenReply(const QString &reply, const QString &languageName, const Request &request);
     void speakReply(const QString &text, const QString &languageName, const QString &noteText,
-                    const Request &request, bool afterInterpretation);
+                    const Request &request, bool afterInterpretation, const QString &keptName);
+    // The transcription of a fresh recording (pending empty) or of a kept one.
+    void transcribe(const QString &file, const std::optional<PendingRecording> &pending);
+    // A transcription that gave no note: keeps the recording (a fresh one is moved in with
+    // reason; a kept one gets the new reason), unless it was a voice search, and says why.
+    void holdRecording(const QString &file, const QString &timestamp, FailureKind reason,
+                       const RelayFailure *failure, bool searching,
+                       const std::optional<PendingRecording> &pending);
+    // A kept recording that got its transcript: off the list, its audio where a fresh
+    // recording's would be now (the documents folder, or removed when sound is not archived).
+    QString releasePending(const PendingRecording &pending);
     // Requests of this app still waiting for the relay; a request that ends without a note
     // lowers isProcessing only when none is left.
     void requestStarted();
@@ -306,4 +354,13 @@ private:
     std::unique_ptr<OpenAIWhisperAPI> m_whisper;
     std::unique_ptr<AzureTextToSpeechAPI> m_tts;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
+    std::unique_ptr<PendingRecordings> m_pending;
+    std::unique_ptr<FailureNotices> m_notices;
+    std::unique_ptr<RelayStatus> m_relayStatus;
+    std::unique_ptr<PendingRetrier> m_retrier;
+    // Raised by each tap that starts a recording; a permission answer or a recorder start that
+    // belongs to an older tap is ignored. m_sessionRecording is the recording that began for
+    // the current tap (0 until it has).
+    int m_recordingSession = 0;
+    int m_sessionRecording = 0;
 };

@@ -18,9 +18,8 @@ void WhisperState::processTranscript(const QString &original, const QString &tim
 {
     console::print(original + QStringLiteral(" \n"));
     if (original.isEmpty()) {
-        // No note will come of this request.
+        // No note will come of this request (the caller keeps the recording and says why).
         leaveProcessingIfIdle();
-        emit transcriptionFailed(QStringLiteral("The transcript is empty."));
         return;
     }
     const Request request{cleanTranscript(original), timestamp, recordingFile};
@@ -77,10 +76,18 @@ void WhisperState::processTranscript(const QString &original, const QString &tim
 void WhisperState::sendPrompt(const QString &prompt, std::function<void(const QString &)> handler)
 {
     requestStarted();
-    m_gpt->requestCompletion(prompt, model(), [this, handler](const QString &reply) {
-        requestEnded();
-        handler(reply);
-    });
+    m_gpt->requestCompletion(
+        prompt, model(),
+        [this, handler](const QString &reply) {
+            requestEnded();
+            handler(reply);
+            // A reply that made no note (a topic, a failure) must not leave the flag up when it
+            // was the last request out.
+            leaveProcessingIfIdle();
+        },
+        [this](const RelayFailure &failure) {
+            reportFailure(FailureKind::chatFailed, failure.description, failure.relayMessage);
+        });
 }
 
 void WhisperState::generateHashtag(const QString &text, const QUuid &id)
@@ -93,19 +100,19 @@ void WhisperState::generateHashtag(const QString &text, const QUuid &id)
 
 void WhisperState::speakReply(const QString &text, const QString &languageName,
                               const QString &noteText, const Request &request,
-                              bool afterInterpretation)
+                              bool afterInterpretation, const QString &keptName)
 {
     if (text.isEmpty()) {
         // Synthesising nothing can only produce silence: keep the note as after a failed
         // synthesis, without a request.
         finishSpokenReply(std::nullopt, noteText, request.timestamp, request.recordingFile,
-                          afterInterpretation);
+                          afterInterpretation, keptName);
         return;
     }
     speak(text, languageName,
-          [this, noteText, request, afterInterpretation](std::optional<QString> audio) {
+          [this, noteText, request, afterInterpretation, keptName](std::optional<QString> audio) {
               finishSpokenReply(audio, noteText, request.timestamp, request.recordingFile,
-                                afterInterpretation);
+                                afterInterpretation, keptName);
           });
 }
 
@@ -131,7 +138,8 @@ void WhisperState::keepSpokenReply(const QString &reply, const QString &language
         createMessage(noteText, request.timestamp, request.recordingFile, std::nullopt);
         return;
     }
-    speakReply(answer, languageName, noteText, request, false);
+    speakReply(answer, languageName, noteText, request, false,
+               m_currentUUID + QStringLiteral(".mp3"));
 }
 
 void WhisperState::handleInterpretation(const QString &reply, const Request &request)
@@ -153,7 +161,8 @@ void WhisperState::handleInterpretation(const QString &reply, const Request &req
         return;
     }
     setCurrentUUID(uuidText(QUuid::createUuid()));
-    speakReply(answer, voiceLanguage, noteText, request, true);
+    speakReply(answer, voiceLanguage, noteText, request, true,
+               m_currentUUID + QStringLiteral(".mp3"));
 }
 
 void WhisperState::handlePolish(const QString &reply, const Request &request)
@@ -177,8 +186,12 @@ void WhisperState::handlePolishWithHashtag(const QString &reply, const Request &
         createMessage(request.cleaned, request.timestamp, request.recordingFile, std::nullopt);
         return;
     }
-    const QStringList tags = textprocessing::splitTags(
-        m_context.scripts->convertChineseScript(parsed->hashtag.value_or(QString())));
+    // No topic in the reply gives no tag rather than one empty tag.
+    const QString topic = parsed->hashtag.value_or(QString());
+    const std::optional<QStringList> tags =
+        topic.trimmed().isEmpty() ? std::nullopt
+                                  : std::optional<QStringList>(textprocessing::splitTags(
+                                        m_context.scripts->convertChineseScript(topic)));
     const QString answer = textprocessing::cleanReply(
         parsed->improvedResult.value_or(QString()).toLower(), *m_context.scripts);
     createMessage(request.cleaned + replySeparator + answer, request.timestamp,
@@ -188,6 +201,9 @@ void WhisperState::handlePolishWithHashtag(const QString &reply, const Request &
 void WhisperState::handleHashtag(const QString &reply, const QUuid &id)
 {
     console::print(QStringLiteral("Hashtags: ") + reply);
+    // A failed or empty topic reply adds no tag: an empty "#" would be stored and exported.
+    if (reply.trimmed().isEmpty())
+        return;
     const QStringList tags =
         textprocessing::splitTags(m_context.scripts->convertChineseScript(reply));
     setCreatedMessageHashtag(tags);

@@ -2,6 +2,7 @@
 // recorder, the time tip and the three-minute limit, the monthly cap, and the transcription.
 #include "audio/audiorecorder.h"
 #include "audio/recorderdelegate.h"
+#include "core/pendingrecordings.h"
 #include "core/whisperstate.h"
 #include "platform/audioplayer.h"
 #include "platform/audiosession.h"
@@ -47,15 +48,21 @@ void WhisperState::toggleRecord()
 {
     setIsRecording(!m_isRecording);
     if (m_isRecording) {
+        const int session = ++m_recordingSession;
+        m_sessionRecording = 0;
         QPointer<WhisperState> self(this);
-        m_context.microphone->request([self](bool granted) {
+        m_context.microphone->request([self, session](bool granted) {
             // The answer may come on any thread: act on the main thread, if still there.
             if (!self)
                 return;
             QMetaObject::invokeMethod(
                 self.data(),
-                [self, granted] {
+                [self, session, granted] {
                     if (!self)
+                        return;
+                    // The user stopped (or started again) before the answer came: a late
+                    // "granted" must not start a recording the screen does not show.
+                    if (session != self->m_recordingSession || !self->m_isRecording)
                         return;
                     if (granted) {
                         self->m_context.haptics->impact(HapticManager::ImpactStyle::Medium);
@@ -70,10 +77,15 @@ void WhisperState::toggleRecord()
     }
     // Stopping ends this recording's time watch, its limit and its notifications.
     m_activeRecording = 0;
-    m_recorder->stopRecording([this] {
+    // Only a recording that began for this tap is transcribed: a stop during the permission
+    // wait (or before the recorder started) must never send an older recording again.
+    const bool began = m_sessionRecording != 0;
+    ++m_recordingSession;
+    m_sessionRecording = 0;
+    m_recorder->stopRecording([this, began] {
         m_context.haptics->impact(HapticManager::ImpactStyle::Medium);
         setVoiceSearchText(QString());
-        if (!m_recordedFile)
+        if (!m_recordedFile || !began)
             return;
         if (playSound() && !autoTranslate() && !voiceInterpretation())
             playNow(*m_recordedFile);
@@ -115,12 +127,16 @@ void WhisperState::beginRecording()
     stopAndDropPlayer();
     QString error;
     const std::optional<QString> file = prepareRecordingFile(&error);
-    auto fail = [this](const QString &description) {
+    const int session = m_recordingSession;
+    auto fail = [this, session](const QString &description) {
         QMetaObject::invokeMethod(
             this,
-            [this, description] {
-                setIsRecording(false);
+            [this, session, description] {
                 console::print(description);
+                if (session != m_recordingSession)
+                    return; // the user has moved on
+                setIsRecording(false);
+                reportFailure(FailureKind::recordingStart, description);
             },
             Qt::QueuedConnection);
     };
@@ -130,19 +146,26 @@ void WhisperState::beginRecording()
     }
     const int recording = ++m_recordingCounter;
     auto *observer = new RecordingObserver(this, recording); // lives as long as the state
-    m_recorder->startRecording(
-        *file, observer,
-        [this, recording, file = *file, fail](const std::optional<AudioRecorder::StartError> &e) {
-            if (e) {
-                fail(AudioRecorder::describe(*e));
-                return;
-            }
-            m_recordedFile = file;
-            emit recordedFileChanged();
-            m_activeRecording = recording;
-            watchRecordingTime(recording);
-            enforceRecordingLimit(recording);
-        });
+    m_recorder->startRecording(*file, observer,
+                               [this, recording, session, file = *file,
+                                fail](const std::optional<AudioRecorder::StartError> &e) {
+                                   if (e) {
+                                       fail(AudioRecorder::describe(*e));
+                                       return;
+                                   }
+                                   if (session != m_recordingSession || !m_isRecording) {
+                                       // Stopped while the recorder was starting: end this one
+                                       // unseen and untranscribed.
+                                       m_recorder->stopRecording([] {});
+                                       return;
+                                   }
+                                   m_sessionRecording = recording;
+                                   m_recordedFile = file;
+                                   emit recordedFileChanged();
+                                   m_activeRecording = recording;
+                                   watchRecordingTime(recording);
+                                   enforceRecordingLimit(recording);
+                               });
 }
 
 void WhisperState::watchRecordingTime(int recording)
@@ -171,28 +194,57 @@ void WhisperState::enforceRecordingLimit(int recording)
 
 void WhisperState::transcribeRecording(const QString &file)
 {
+    transcribe(file, std::nullopt);
+}
+
+void WhisperState::transcribe(const QString &file, const std::optional<PendingRecording> &pending)
+{
+    // A voice search is not kept; the mode is read when the request starts.
+    const bool searching = !pending && isSearching();
+    // A kept recording keeps the time it was spoken.
+    const QString timestamp =
+        pending ? pending->timestamp
+                : m_context.clock->now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     if (!checkMonthlyUse()) {
         requestReviewIfDue();
+        holdRecording(file, timestamp, FailureKind::monthlyLimit, nullptr, searching, pending);
         emit transcriptionFailed(
             QStringLiteral("The monthly limit of 1000 transcriptions has been reached."));
         return;
     }
-    const QString timestamp =
-        m_context.clock->now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     setCreatedMessageId(std::nullopt);
     setCreatedMessageHashtag(std::nullopt);
     setIsProcessing(true);
     requestStarted();
     m_whisper->transcribe(
         file, std::nullopt,
-        [this, timestamp, file](const QString &transcript) {
+        [this, timestamp, file, searching, pending](const QString &transcript) {
             requestEnded();
-            processTranscript(transcript, timestamp, file, [this] { requestReviewIfDue(); });
+            // Discarded while its retry was out: the user no longer wants it.
+            if (pending && !m_pending->find(pending->id)) {
+                leaveProcessingIfIdle();
+                return;
+            }
+            if (transcript.isEmpty()) {
+                processTranscript(transcript, timestamp, file, {}); // prints, lowers the flag
+                holdRecording(file, timestamp, FailureKind::emptyTranscript, nullptr, searching,
+                              pending);
+                emit transcriptionFailed(QStringLiteral("The transcript is empty."));
+                return;
+            }
+            const QString recording = pending ? releasePending(*pending) : file;
+            processTranscript(transcript, timestamp, recording, [this] { requestReviewIfDue(); });
+            if (pending)
+                emit pendingRetryEnded(pending->id, true);
         },
-        [this](const QString &description) {
+        [this, timestamp, file, searching, pending](const RelayFailure &failure) {
             requestEnded();
             leaveProcessingIfIdle();
-            emit transcriptionFailed(QStringLiteral("Transcription failed: ") + description);
+            if (pending && !m_pending->find(pending->id))
+                return;
+            holdRecording(file, timestamp, failures::kindOf(failure), &failure, searching, pending);
+            emit transcriptionFailed(QStringLiteral("Transcription failed: ") +
+                                     failure.description);
         });
 }
 

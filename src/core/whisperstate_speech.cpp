@@ -26,25 +26,29 @@ void WhisperState::speak(const QString &text, const QString &languageName,
                           requestEnded();
                           if (!result.isSuccess()) {
                               console::print(QStringLiteral("Error: ") + describe(result.error()));
+                              reportFailure(FailureKind::speechFailed, describe(result.error()));
                               completion(std::nullopt);
+                              leaveProcessingIfIdle();
                               return;
                           }
                           console::print(QStringLiteral("Audio URL: ") +
                                          QUrl::fromLocalFile(result.filePath()).toString());
                           completion(result.filePath());
+                          leaveProcessingIfIdle();
                       });
 }
 
 void WhisperState::finishSpokenReply(const std::optional<QString> &audioFile,
                                      const QString &noteText, const QString &timestamp,
-                                     const QString &recordingFile, bool afterInterpretation)
+                                     const QString &recordingFile, bool afterInterpretation,
+                                     const QString &keptName)
 {
     if (!audioFile) {
         createMessage(noteText, timestamp, recordingFile, std::nullopt);
         return;
     }
     if (archiveSound()) {
-        const QString name = m_currentUUID + QStringLiteral(".mp3");
+        const QString name = keptName.isEmpty() ? m_currentUUID + QStringLiteral(".mp3") : keptName;
         const std::optional<QString> documents = m_context.folders->documents();
         const QString destination = documents ? QDir(*documents).filePath(name) : name;
         if (afterInterpretation)

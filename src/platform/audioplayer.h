@@ -36,6 +36,7 @@ public:
 // kept .wav recordings and the .mp3 replies).
 class MediaAudioPlayerFactory : public AudioPlayerFactory {
 public:
+    // Refuses missing, unreadable and undecodable files at once.
     std::unique_ptr<AudioPlayer> create(const QString &file, PlatformError *error) override;
 };
 
@@ -48,3 +49,8 @@ public:
 
 // Checks that a file can be opened for reading; fills *error as the platform would.
 bool checkReadable(const QString &file, PlatformError *error);
+
+// Checks that a readable file starts like audio the player decodes (WAV, MP3 with or without an
+// ID3 tag, Ogg, FLAC, MP4/M4A, AIFF, AMR), so that a player is never made for one it cannot
+// play: the failure then comes at the start, not later from the decoder.
+bool checkDecodable(const QString &file, PlatformError *error);

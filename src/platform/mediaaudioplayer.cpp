@@ -91,10 +91,32 @@ bool checkReadable(const QString &file, PlatformError *error)
     return false;
 }
 
+bool checkDecodable(const QString &file, PlatformError *error)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return checkReadable(file, error);
+    const QByteArray head = f.read(12);
+    auto at = [&head](int i) { return i < head.size() ? quint8(head[i]) : 0; };
+    const bool known =
+        (head.startsWith("RIFF") && head.mid(8, 4) == "WAVE") || head.startsWith("ID3") ||
+        (at(0) == 0xFF && (at(1) & 0xE0) == 0xE0) || // an MPEG audio frame (or ADTS AAC)
+        head.startsWith("OggS") || head.startsWith("fLaC") || head.mid(4, 4) == "ftyp" ||
+        (head.startsWith("FORM") && (head.mid(8, 4) == "AIFF" || head.mid(8, 4) == "AIFC")) ||
+        head.startsWith("#!AMR");
+    if (known)
+        return true;
+    if (error)
+        *error = {QStringLiteral("NSOSStatusErrorDomain"), 1954115647,
+                  QStringLiteral("The file \u201c%1\u201d is not audio that can be played.")
+                      .arg(QFileInfo(file).fileName())};
+    return false;
+}
+
 std::unique_ptr<AudioPlayer> MediaAudioPlayerFactory::create(const QString &file,
                                                              PlatformError *error)
 {
-    if (!checkReadable(file, error))
+    if (!checkReadable(file, error) || !checkDecodable(file, error))
         return nullptr;
     return std::make_unique<MediaAudioPlayer>(file);
 }

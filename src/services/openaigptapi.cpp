@@ -9,8 +9,9 @@
 
 namespace {
 
-// The text handed to the caller; every failure prints its line and gives the empty text.
-QString replyText(const relay::ReplyOutcome &outcome)
+// The text handed to the caller; every failure prints its line, is described in *failure and
+// gives the empty text.
+QString replyText(const relay::ReplyOutcome &outcome, std::optional<RelayFailure> *failure)
 {
     using Kind = relay::ReplyOutcome::Kind;
     QString error = outcome.description;
@@ -18,15 +19,20 @@ QString replyText(const relay::ReplyOutcome &outcome)
         error = QStringLiteral("Bad server response.");
     if (outcome.kind != Kind::accepted) {
         console::print(QStringLiteral("Error: ") + error);
+        *failure = relay::failureOf(outcome);
+        (*failure)->description = error;
         return {};
     }
     const std::optional<GPTResponse> response = GPTResponse::decode(outcome.body, &error);
     if (!response) {
         console::print(QStringLiteral("Error: ") + error);
+        *failure = relay::failureOf(outcome, error);
         return {};
     }
     if (!response->choices || response->choices->isEmpty()) {
-        console::print(QStringLiteral("Error: choices key not found in the response."));
+        error = QStringLiteral("choices key not found in the response.");
+        console::print(QStringLiteral("Error: ") + error);
+        *failure = relay::failureOf(outcome, error);
         return {};
     }
     return response->choices->first().message.content;
@@ -51,7 +57,8 @@ QByteArray OpenAIGPTAPI::body(const QString &prompt, GPTModel model)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-void OpenAIGPTAPI::requestCompletion(const QString &prompt, GPTModel model, Completion completion)
+void OpenAIGPTAPI::requestCompletion(const QString &prompt, GPTModel model, Completion completion,
+                                     FailureHandler onFailure)
 {
     const QUrl url = relay::parseBaseUrl(m_settings.baseUrl);
     if (!url.isValid())
@@ -62,8 +69,12 @@ void OpenAIGPTAPI::requestCompletion(const QString &prompt, GPTModel model, Comp
 
     relay::post(m_network, request, body(prompt, model),
                 {relay::StatusRule::exactly200, relay::textReplyLimit}, m_cancellables,
-                [completion = std::move(completion)](relay::ReplyOutcome outcome) {
-                    const QString text = replyText(outcome);
+                [completion = std::move(completion),
+                 onFailure = std::move(onFailure)](relay::ReplyOutcome outcome) {
+                    std::optional<RelayFailure> failure;
+                    const QString text = replyText(outcome, &failure);
+                    if (failure && onFailure)
+                        onFailure(*failure);
                     if (completion)
                         completion(text);
                 });

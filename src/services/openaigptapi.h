@@ -2,6 +2,7 @@
 
 #include "services/gptmodel.h"
 #include "services/relayconventions.h"
+#include "services/relayfailure.h"
 #include "services/relayreply.h"
 
 #include <QObject>
@@ -16,6 +17,7 @@ class OpenAIGPTAPI : public QObject {
     Q_OBJECT
 public:
     using Completion = std::function<void(const QString &reply)>;
+    using FailureHandler = std::function<void(const RelayFailure &failure)>;
 
     OpenAIGPTAPI(QNetworkAccessManager &network, RelayRequestSettings settings = {},
                  QObject *parent = nullptr);
@@ -24,8 +26,10 @@ public:
     // Returns at once. The completion runs exactly once, later, on the main thread: with the
     // first choice's content, unchanged, or with the empty text after an "Error: ..." line on
     // every failure (transport, timeout, a status other than 200, an undecodable body, no
-    // choices). Only destroying the client drops it.
-    void requestCompletion(const QString &prompt, GPTModel model, Completion completion);
+    // choices). Only destroying the client drops it. On a failure, onFailure (when given) hears
+    // why just before the completion runs.
+    void requestCompletion(const QString &prompt, GPTModel model, Completion completion,
+                           FailureHandler onFailure = {});
 
     // The request body: "model", one user message, "temperature" 0.1; compact JSON.
     static QByteArray body(const QString &prompt, GPTModel model);

@@ -68,10 +68,14 @@ void OpenAIWhisperAPI::transcribe(const QString &audioFilePath, std::optional<La
     if (!body) {
         console::print(QStringLiteral("Error reading audio data: ") + error);
         // Never inside transcribe: the caller has not finished its own step yet.
-        if (onFailure)
+        if (onFailure) {
+            RelayFailure failure;
+            failure.kind = RelayFailure::Kind::unreadableAudio;
+            failure.description = error;
             QMetaObject::invokeMethod(
-                this, [onFailure = std::move(onFailure), error] { onFailure(error); },
+                this, [onFailure = std::move(onFailure), failure] { onFailure(failure); },
                 Qt::QueuedConnection);
+        }
         return;
     }
 
@@ -92,7 +96,7 @@ void OpenAIWhisperAPI::deliver(relay::ReplyOutcome outcome, const TranscriptHand
     if (!transcript) {
         console::print(QStringLiteral("Error: ") + error);
         if (onFailure)
-            onFailure(error);
+            onFailure(relay::failureOf(outcome, error));
         return;
     }
     if (onTranscript)

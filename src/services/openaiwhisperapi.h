@@ -2,6 +2,7 @@
 
 #include "audio/language.h"
 #include "services/relayconventions.h"
+#include "services/relayfailure.h"
 #include "services/relayreply.h"
 
 #include <QObject>
@@ -19,9 +20,9 @@ class OpenAIWhisperAPI : public QObject {
     Q_OBJECT
 public:
     using TranscriptHandler = std::function<void(const QString &transcript)>;
-    // Receives the same description that is printed after "Error: " (or after "Error reading
-    // audio data: "), so the recording flow can leave its processing state.
-    using FailureHandler = std::function<void(const QString &description)>;
+    // Receives why (its description is the text printed after "Error: ", or after "Error
+    // reading audio data: "), so the recording flow can keep the recording and say why.
+    using FailureHandler = std::function<void(const RelayFailure &failure)>;
 
     // The base URL must parse: the app checks it at start (resolveRelayUrl), so a bad one here
     // is a programming error and stops the program.

@@ -1,5 +1,7 @@
 #include "services/relayreply.h"
 
+#include "services/relayconventions.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <memory>
@@ -94,6 +96,7 @@ void post(QNetworkAccessManager &network, const QNetworkRequest &request, const 
             } else if (error == QNetworkReply::OperationCanceledError) {
                 // Only the transfer timeout cancels a reply whose client still lives.
                 outcome.description = QStringLiteral("The request timed out.");
+                outcome.timedOut = true;
             } else if (isTransportError(error) || !status.isValid()) {
                 outcome.description = reply->errorString();
             } else if (accepts(policy.statusRule, outcome.status)) {
@@ -101,6 +104,7 @@ void post(QNetworkAccessManager &network, const QNetworkRequest &request, const 
                 outcome.body = reply->readAll();
             } else {
                 outcome.kind = ReplyOutcome::Kind::refused;
+                outcome.body = reply->read(textReplyLimit); // for the relay's own message
             }
             handler(std::move(outcome));
         });

@@ -23,9 +23,10 @@ struct ReplyOutcome {
         failed,   // no complete reply: transport failure, timeout, truncated or too large
     };
     Kind kind = Kind::failed;
-    int status = 0;      // the HTTP status, 0 when none arrived
-    QByteArray body;     // only for accepted
-    QString description; // only for failed: one line for the console
+    int status = 0;        // the HTTP status, 0 when none arrived
+    QByteArray body;       // accepted: the whole body; refused: as much as arrived
+    QString description;   // only for failed: one line for the console
+    bool timedOut = false; // only for failed: the transfer stayed silent too long
 };
 
 struct ReplyPolicy {

@@ -256,12 +256,11 @@ private slots:
         QTest::newRow("topic split, spaces kept")
             << true << R"({"improvedResult":"Hi.","hashtag":"Travel, Food"})"
             << cleaned + "-------hi." << QVariant(QStringList{"Travel", " Food"});
-        QTest::newRow("topic absent: one empty tag")
-            << true << R"({"improvedResult":"Hi."})" << cleaned + "-------hi."
-            << QVariant(QStringList{""});
-        QTest::newRow("topic, number member: all absent")
-            << true << R"({"improvedResult":"Hi","n":1})" << cleaned + "-------"
-            << QVariant(QStringList{""});
+        // No topic gives no tag: an empty "#" would be stored and exported.
+        QTest::newRow("topic absent: no tag")
+            << true << R"({"improvedResult":"Hi."})" << cleaned + "-------hi." << QVariant();
+        QTest::newRow("topic, number member: all absent, no tag")
+            << true << R"({"improvedResult":"Hi","n":1})" << cleaned + "-------" << QVariant();
         QTest::newRow("topic without JSON") << true << "nothing" << cleaned << QVariant();
         QTest::newRow("topic, empty pieces kept")
             << true << R"({"improvedResult":"x","hashtag":"a,,b,"})" << cleaned + "-------x"
@@ -310,15 +309,17 @@ private slots:
         QVERIFY(f.console.contains("hashtags: Greeting,Hi"));
     }
 
-    void failedTopicReplyStoresOneEmptyTag()
+    // A failed topic reply adds no tag (an empty "#" would be stored and exported).
+    void failedTopicReplyAddsNoTag()
     {
         FlowFixture f;
         applyModes(*f.state, {"hashtag"});
         f.relay.enqueue("openai-gpt", ScriptedReply::json(500, "{}"));
         f.state->processTranscript(original, "t", {}, {});
-        QTRY_COMPARE(f.state->createdMessageHashtag(), std::optional<QStringList>(QStringList{""}));
+        QTRY_VERIFY(f.console.contains("Hashtags: "));
         f.settle();
-        QCOMPARE(f.state->messages()[0].hashtags, std::optional<QStringList>(QStringList{""}));
+        QVERIFY(!f.state->createdMessageHashtag());
+        QVERIFY(!f.state->messages()[0].hashtags);
     }
 
     void repliesOutOfOrderKeepTheirOwnRequests()

@@ -41,10 +41,10 @@ private slots:
         QCOMPARE(player->source(), mp3);
     }
 
-    void undecodableFileFinishesUnsuccessfully()
+    // A file the player cannot decode fails when the player is made, with its reason, instead
+    // of "starting" and failing later from the decoder.
+    void undecodableFileFailsAtOnce()
     {
-        if (qEnvironmentVariableIsEmpty("TALVIO_TEST_MIC_FIFO"))
-            QSKIP("needs the test sound server (tools/sound-server.sh start)");
         QTemporaryDir dir;
         const QString bad = QDir(dir.path()).filePath("bad.mp3");
         QFile file(bad);
@@ -53,12 +53,9 @@ private slots:
         file.close();
         MediaAudioPlayerFactory factory;
         PlatformError error;
-        std::unique_ptr<AudioPlayer> player = factory.create(bad, &error);
-        QVERIFY(player);
-        QSignalSpy finished(player.get(), &AudioPlayer::finished);
-        player->play();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
-        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QVERIFY(!factory.create(bad, &error));
+        QVERIFY2(error.localizedDescription.contains("bad.mp3"),
+                 qPrintable(error.localizedDescription));
     }
 };
 

@@ -41,7 +41,7 @@ public:
     {
         client.transcribe(
             path, language, [&outcome](const QString &text) { outcome.transcripts << text; },
-            [&outcome](const QString &error) { outcome.failures << error; });
+            [&outcome](const RelayFailure &failure) { outcome.failures << failure.description; });
     }
 
     FakeRelay relay;
@@ -349,7 +349,7 @@ void TestWhisper::destroyedClientCallsNothing()
         file.close();
         client.transcribe(
             file.fileName(), std::nullopt, [&](const QString &t) { outcome.transcripts << t; },
-            [&](const QString &e) { outcome.failures << e; });
+            [&](const RelayFailure &e) { outcome.failures << e.description; });
         QVERIFY(relay.waitForRequests(1));
     }
     settle(400); // past the transfer timeout

@@ -22,6 +22,12 @@ const QList<std::pair<QString, Pair>> &table()
         {QStringLiteral("bgPurple"), {QColor(0x7A4BD1), QColor(0xA98BFF)}},
         {QStringLiteral("bgRed"), {QColor(0xD7373F), QColor(0xFF5A5F)}},
         {QStringLiteral("systemGray6"), {QColor(0xF2F2F7), QColor(0x1C1C1E)}},
+        // Failure messages: a muted red ground with text that reads on it.
+        {QStringLiteral("bgNotice"), {QColor(0xFDECEC), QColor(0x3A1D20)}},
+        {QStringLiteral("textNotice"), {QColor(0x7A1218), QColor(0xFFD9DB)}},
+        // Raised surfaces: dialogs, menus, the undo bar, and their secondary text.
+        {QStringLiteral("bgSurface"), {QColor(0xFFFFFF), QColor(0x2A2A31)}},
+        {QStringLiteral("textSecondary"), {QColor(0x55555C), QColor(0xB8B8C0)}},
     };
     return colours;
 }

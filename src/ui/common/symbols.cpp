@@ -37,6 +37,9 @@ const QList<std::pair<QString, char32_t>> &table()
         {QStringLiteral("star.fill"), 0xE838},                  // star
         {QStringLiteral("arrow.down"), 0xE5DB},                 // arrow_downward
         {QStringLiteral("arrow.right"), 0xE5C8},                // arrow_forward
+        {QStringLiteral("square.and.arrow.down"), 0xE2C4},      // file_download
+        {QStringLiteral("exclamationmark.triangle"), 0xE002},   // warning
+        {QStringLiteral("arrow.uturn.backward"), 0xE166},       // undo
     };
     return glyphs;
 }

@@ -14,20 +14,34 @@ Item {
 
     function focusSearch() { searchBar.focusField() }
 
+    readonly property int pendingCount: column.whisperState.pendingRecordings.count
+
     Image {
+        id: emptyPicture
         objectName: "emptyState"
-        visible: column.whisperState.messageCount === 0
+        visible: column.whisperState.messageCount === 0 && column.pendingCount === 0
         anchors.fill: parent
         anchors.margins: 24
+        anchors.bottomMargin: 140
         source: "qrc:/Talvio/images/Notes-bro.svg"
         sourceSize.width: 800
         fillMode: Image.PreserveAspectFit
         asynchronous: false
     }
+    Text {
+        objectName: "emptyHint"
+        visible: emptyPicture.visible
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 112
+        text: qsTr("Press + or Space to record")
+        color: AppPalette.textWhite
+        font.pixelSize: 16
+    }
 
     ColumnLayout {
         anchors.fill: parent
-        visible: column.whisperState.messageCount > 0
+        visible: column.whisperState.messageCount > 0 || column.pendingCount > 0
         spacing: 0
 
         SelectionBar {
@@ -57,6 +71,38 @@ Item {
             visible: column.screen.selectedHashtag.length > 0
             tag: column.screen.selectedHashtag
             onCleared: column.screen.selectedHashtag = ""
+        }
+
+        // Recordings that did not become notes, above the notes, until retried or discarded.
+        Column {
+            objectName: "pendingList"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.bottomMargin: column.pendingCount > 0 ? 6 : 0
+            spacing: 6
+            visible: column.pendingCount > 0
+            Repeater {
+                model: column.whisperState.pendingRecordings
+                delegate: PendingRow {
+                    width: parent.width
+                    whisperState: column.whisperState
+                }
+            }
+        }
+
+        Text {
+            objectName: "noMatch"
+            Layout.fillWidth: true
+            Layout.topMargin: 24
+            horizontalAlignment: Text.AlignHCenter
+            visible: list.count === 0 && column.whisperState.messageCount > 0
+            text: column.screen.searchText.length > 0
+                ? qsTr("No note matches \u201c%1\u201d").arg(column.screen.searchText)
+                : qsTr("No note has this tag")
+            color: AppPalette.textWhite
+            wrapMode: Text.Wrap
+            font.pixelSize: 15
         }
 
         ListView {

@@ -1,5 +1,7 @@
 #include "ui/main/notebubble.h"
 
+#include "ui/main/searchhighlight.h"
+
 #include "core/whisperstate.h"
 #include "platform/console.h"
 #include "platform/pasteboard.h"
@@ -72,6 +74,24 @@ QString NoteBubble::firstPart() const
     return notepieces::firstPart(m_note.text);
 }
 
+void NoteBubble::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+}
+
+QString NoteBubble::firstPartMarked() const
+{
+    return searchhighlight::marked(firstPart(), m_searchText);
+}
+
+QString NoteBubble::secondPartMarked() const
+{
+    return searchhighlight::marked(secondPart(), m_searchText);
+}
+
 QString NoteBubble::secondPart() const
 {
     return notepieces::secondPart(m_note.text);
@@ -113,6 +133,13 @@ void NoteBubble::copy()
         return;
     Pasteboard &pasteboard = *m_state->context().pasteboard;
     const QString text = copyText();
+    // An empty reply (a failed chat request) copies nothing: the pasteboard keeps what it had
+    // and nothing claims "Copied".
+    if (text.trimmed().isEmpty()) {
+        m_copiedTimer.stop();
+        setIsCopied(false);
+        return;
+    }
     pasteboard.setText(text);
     if (pasteboard.text() == text) {
         setIsCopied(true);

@@ -23,6 +23,7 @@ FormSection {
     }
     ToggleRow {
         objectName: "hashtagToggle"
+        note: advanced.whisperState.relayStatus.chatNote
         title: qsTr("Hashtag")
         symbol: "number"
         iconColour: AppPalette.bgYellow
@@ -40,6 +41,7 @@ FormSection {
     }
     ToggleRow {
         objectName: "expressionPolishToggle"
+        note: advanced.whisperState.relayStatus.chatNote
         title: qsTr("Expression Polish")
         symbol: value ? "wand.and.stars" : "wand.and.stars.inverse"
         iconColour: AppPalette.bgPurple
@@ -55,6 +57,7 @@ FormSection {
     }
     ToggleRow {
         objectName: "autoTranslateToggle"
+        note: advanced.whisperState.relayStatus.chatNote
         title: qsTr("Auto Translate")
         symbol: value ? "character.book.closed.fill" : "character.book.closed"
         iconColour: AppPalette.bgTF

@@ -18,6 +18,25 @@ FormSection {
         value: general.whisperState.nativeLanguage
         onPicked: rawValue => general.whisperState.nativeLanguage = rawValue
     }
+    // The user's spoken languages the relay's recogniser does not know, in one line.
+    Text {
+        objectName: "recognitionNote"
+        readonly property var spoken: general.whisperState.autoTranslate
+            || general.whisperState.voiceInterpretation
+            ? [general.whisperState.nativeLanguage, general.whisperState.foreignLanguage]
+            : [general.whisperState.nativeLanguage]
+        // Read again whenever the relay's answer changes (revision).
+        text: general.whisperState.relayStatus.revision >= 0
+            ? general.whisperState.relayStatus.languageNote(spoken) : ""
+        visible: text.length > 0
+        width: parent ? parent.width : 0
+        leftPadding: 16
+        rightPadding: 12
+        bottomPadding: 6
+        wrapMode: Text.Wrap
+        font.pixelSize: 12
+        color: AppPalette.named("textSecondary")
+    }
     Item {
         objectName: "clearAllRow"
         width: parent ? parent.width : 0

@@ -11,6 +11,7 @@ FormSection {
 
     ToggleRow {
         objectName: "answerModeToggle"
+        note: group.whisperState.relayStatus.chatNote
         visible: !group.screen.isChineseLocale
         title: qsTr("Q&A Mode")
         symbol: "questionmark.circle"
@@ -29,6 +30,7 @@ FormSection {
     }
     ToggleRow {
         objectName: "interpretationToggle"
+        note: group.whisperState.relayStatus.chatNote
         title: qsTr("Simultaneous Interpretation")
         symbol: value ? "flag.checkered" : "flag"
         iconColour: AppPalette.bgRed

@@ -16,6 +16,8 @@ Page {
         id: screen
         state: page.whisperState
     }
+    // What the relay offers is asked again whenever settings open.
+    Component.onCompleted: if (page.whisperState) page.whisperState.relayStatus.refresh()
 
     // Escape goes back, unless something inside (an open list or dialog) takes it first.
     focus: true

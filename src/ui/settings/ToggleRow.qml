@@ -13,15 +13,36 @@ Item {
     // The title takes the icon's colour too.
     property bool labelColoured: false
     property bool value
+    // One line under the row (what the mode needs and is missing), or empty.
+    property string note
     readonly property alias control: toggle
 
     signal toggledTo(bool value)
 
     width: parent ? parent.width : 0
-    implicitHeight: 48
+    implicitHeight: 48 + (noteText.visible ? noteText.implicitHeight + 6 : 0)
+
+    Text {
+        id: noteText
+        objectName: row.objectName + "Note"
+        visible: row.note.length > 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 16
+        anchors.rightMargin: 12
+        anchors.bottomMargin: 6
+        text: row.note
+        wrapMode: Text.Wrap
+        font.pixelSize: 12
+        color: AppPalette.named("textSecondary")
+    }
 
     RowLayout {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 48
         anchors.leftMargin: 16
         anchors.rightMargin: 12
         spacing: 12

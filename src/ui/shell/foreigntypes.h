@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/failurenotices.h"
 #include "core/interpreterapp.h"
+#include "core/pendingrecordings.h"
+#include "core/relaystatus.h"
 #include "core/whisperstate.h"
 
 #include <QQmlEngine>
@@ -18,4 +21,25 @@ struct InterpreterAppForeign {
     QML_FOREIGN(InterpreterApp)
     QML_NAMED_ELEMENT(InterpreterApp)
     QML_UNCREATABLE("InterpreterApp is created at start")
+};
+
+struct PendingRecordingsForeign {
+    Q_GADGET
+    QML_FOREIGN(PendingRecordings)
+    QML_NAMED_ELEMENT(PendingRecordings)
+    QML_UNCREATABLE("PendingRecordings belongs to WhisperState")
+};
+
+struct FailureNoticesForeign {
+    Q_GADGET
+    QML_FOREIGN(FailureNotices)
+    QML_NAMED_ELEMENT(FailureNotices)
+    QML_UNCREATABLE("FailureNotices belongs to WhisperState")
+};
+
+struct RelayStatusForeign {
+    Q_GADGET
+    QML_FOREIGN(RelayStatus)
+    QML_NAMED_ELEMENT(RelayStatus)
+    QML_UNCREATABLE("RelayStatus belongs to WhisperState")
 };

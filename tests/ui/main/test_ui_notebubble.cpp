@@ -72,12 +72,14 @@ void TestNoteBubble::copyPutsTheCopyTextOnThePasteboard_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("copied");
+    QTest::addColumn<bool>("claimsCopied");
     QTest::newRow("one part: all of it") << "hello"
-                                         << "hello";
+                                         << "hello" << true;
     QTest::newRow("two parts: the second") << "hola-------hello"
-                                           << "hello";
-    QTest::newRow("ends with the separator: empty") << "hola-------"
-                                                    << "";
+                                           << "hello" << true;
+    // An empty reply copies nothing: the pasteboard keeps what it had.
+    QTest::newRow("ends with the separator: nothing copied") << "hola-------"
+                                                             << "before" << false;
 }
 
 void TestNoteBubble::copyPutsTheCopyTextOnThePasteboard()
@@ -86,7 +88,7 @@ void TestNoteBubble::copyPutsTheCopyTextOnThePasteboard()
     auto bubble = bubbleFor(note(DATA(QString, text)));
     bubble->copy();
     QCOMPARE(m_platform->pasteboard.content, DATA(QString, copied));
-    QVERIFY(bubble->isCopied());
+    QCOMPARE(bubble->isCopied(), DATA(bool, claimsCopied));
 }
 
 void TestNoteBubble::copiedLabelLastsItsDuration()

@@ -1,0 +1,133 @@
+#include "app/pendingcommand.h"
+
+#include "app/commandline.h"
+#include "app/requestcompletion.h"
+#include "core/pendingrecordings.h"
+#include "core/whisperstate.h"
+#include "app/desktopplatform.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+std::unique_ptr<WhisperState> loadedState(DesktopPlatform &platform)
+{
+    auto state = std::make_unique<WhisperState>(platform.context());
+    QCoreApplication::sendPostedEvents(state.get(), QEvent::MetaCall); // the stored notes
+    return state;
+}
+
+int listPending(const QStringList &arguments, DesktopPlatform &platform, QTextStream &out,
+                QTextStream &err)
+{
+    const bool json = arguments.value(0) == QLatin1String("--json");
+    if (arguments.size() > 1 || (!arguments.isEmpty() && !json)) {
+        err << "Usage: talvio notes pending [--json]" << Qt::endl;
+        return usageExitCode;
+    }
+    const auto state = loadedState(platform);
+    const QList<PendingRecording> &items = state->pendingRecordings()->items();
+    if (json) {
+        QJsonArray array;
+        for (const PendingRecording &item : items)
+            array.append(QJsonObject{{QStringLiteral("id"), item.id},
+                                     {QStringLiteral("timestamp"), item.timestamp},
+                                     {QStringLiteral("reason"), failures::code(item.reason)},
+                                     {QStringLiteral("detail"), item.detail},
+                                     {QStringLiteral("audioFilename"), item.audioFilename}});
+        out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)) << Qt::endl;
+        return 0;
+    }
+    for (const PendingRecording &item : items)
+        out << item.id << "  " << item.timestamp << "  " << failures::reasonText(item.reason)
+            << Qt::endl;
+    return 0;
+}
+
+// Sends one kept recording again and waits for its outcome; true when it became a note.
+bool retryOne(WhisperState &state, const QString &id, QTextStream &out, QTextStream &err)
+{
+    RequestCompletion completion(state);
+    std::optional<bool> becameNote;
+    QObject::connect(&state, &WhisperState::pendingRetryEnded, &completion,
+                     [&becameNote, id](const QString &endedId, bool note) {
+                         if (endedId == id)
+                             becameNote = note;
+                     });
+    if (!state.retryPending(id)) {
+        err << "Cannot retry \"" << id << "\"" << Qt::endl;
+        return false;
+    }
+    completion.wait();
+    if (completion.noteId()) {
+        for (const Message &message : state.messages()) {
+            if (message.id == *completion.noteId()) {
+                out << QString::fromUtf8(encodeMessage(message)) << Qt::endl;
+                return true;
+            }
+        }
+    }
+    if (becameNote.value_or(false) && completion.searched())
+        return true;
+    err << id << ": "
+        << (completion.failure().isEmpty() ? QStringLiteral("No note was made.")
+                                           : completion.failure())
+        << Qt::endl;
+    return false;
+}
+
+int retryPending(const QStringList &arguments, DesktopPlatform &platform, QTextStream &out,
+                 QTextStream &err)
+{
+    if (arguments.size() != 1) {
+        err << "Usage: talvio notes retry ID|--all" << Qt::endl;
+        return usageExitCode;
+    }
+    platform.playNothing();
+    const auto state = loadedState(platform);
+    QStringList ids;
+    if (arguments[0] == QLatin1String("--all")) {
+        for (const PendingRecording &item : state->pendingRecordings()->items())
+            ids << item.id;
+    } else if (state->pendingRecordings()->find(arguments[0])) {
+        ids << arguments[0];
+    } else {
+        err << "No pending recording with id \"" << arguments[0] << "\"" << Qt::endl;
+        return 1;
+    }
+    bool all = true;
+    for (const QString &id : std::as_const(ids))
+        all = retryOne(*state, id, out, err) && all;
+    return all ? 0 : 1;
+}
+
+int discardPending(const QStringList &arguments, DesktopPlatform &platform, QTextStream &err)
+{
+    if (arguments.size() != 1) {
+        err << "Usage: talvio notes discard ID" << Qt::endl;
+        return usageExitCode;
+    }
+    const auto state = loadedState(platform);
+    if (!state->discardPending(arguments[0])) {
+        err << "No pending recording with id \"" << arguments[0] << "\"" << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runPendingCommand(const QString &action, const QStringList &arguments,
+                      DesktopPlatform &platform, QTextStream &out, QTextStream &err)
+{
+    if (action == QLatin1String("pending"))
+        return listPending(arguments, platform, out, err);
+    if (action == QLatin1String("retry"))
+        return retryPending(arguments, platform, out, err);
+    if (action == QLatin1String("discard"))
+        return discardPending(arguments, platform, err);
+    return usageExitCode;
+}

@@ -1,0 +1,144 @@
+#include "core/failure.h"
+
+#include "services/relayfailure.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace failures {
+namespace {
+
+struct Entry {
+    FailureKind kind;
+    const char *code;
+};
+
+constexpr Entry entries[] = {
+    {FailureKind::unreachable, "unreachable"},
+    {FailureKind::timedOut, "timedOut"},
+    {FailureKind::errorStatus, "errorStatus"},
+    {FailureKind::unreadableReply, "unreadableReply"},
+    {FailureKind::emptyTranscript, "emptyTranscript"},
+    {FailureKind::monthlyLimit, "monthlyLimit"},
+    {FailureKind::unreadableAudio, "unreadableAudio"},
+    {FailureKind::recordingStart, "recordingStart"},
+    {FailureKind::chatFailed, "chatFailed"},
+    {FailureKind::speechFailed, "speechFailed"},
+};
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Failure", text);
+}
+
+} // namespace
+
+QString code(FailureKind kind)
+{
+    for (const Entry &entry : entries)
+        if (entry.kind == kind)
+            return QString::fromLatin1(entry.code);
+    return {};
+}
+
+std::optional<FailureKind> fromCode(const QString &text)
+{
+    for (const Entry &entry : entries)
+        if (text == QLatin1String(entry.code))
+            return entry.kind;
+    return std::nullopt;
+}
+
+bool isNetwork(FailureKind kind)
+{
+    return kind == FailureKind::unreachable || kind == FailureKind::timedOut;
+}
+
+FailureKind kindOf(const RelayFailure &failure)
+{
+    switch (failure.kind) {
+    case RelayFailure::Kind::unreachable:
+        return FailureKind::unreachable;
+    case RelayFailure::Kind::timedOut:
+        return FailureKind::timedOut;
+    case RelayFailure::Kind::errorStatus:
+        return FailureKind::errorStatus;
+    case RelayFailure::Kind::unreadableReply:
+        return FailureKind::unreadableReply;
+    case RelayFailure::Kind::unreadableAudio:
+        return FailureKind::unreadableAudio;
+    }
+    return FailureKind::unreachable;
+}
+
+QString reasonText(FailureKind kind)
+{
+    switch (kind) {
+    case FailureKind::unreachable:
+        return tr("The relay could not be reached");
+    case FailureKind::timedOut:
+        return tr("The relay did not answer in time");
+    case FailureKind::errorStatus:
+        return tr("The relay refused the recording");
+    case FailureKind::unreadableReply:
+        return tr("The relay's answer could not be read");
+    case FailureKind::emptyTranscript:
+        return tr("No speech was recognised");
+    case FailureKind::monthlyLimit:
+        return tr("Monthly limit reached");
+    case FailureKind::unreadableAudio:
+        return tr("The recording could not be read");
+    case FailureKind::recordingStart:
+        return tr("The recording could not start");
+    case FailureKind::chatFailed:
+        return tr("The chat service did not answer");
+    case FailureKind::speechFailed:
+        return tr("The reply could not be spoken");
+    }
+    return {};
+}
+
+QString noticeText(FailureKind kind, const NoticeDetails &details)
+{
+    const QString relayWords = details.relayMessage.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral(" \u201c%1\u201d").arg(details.relayMessage);
+    switch (kind) {
+    case FailureKind::unreachable:
+        return tr("The relay at %1 could not be reached. Check that it is running and that the "
+                  "network is up; the recording is kept and sent again when the relay answers.")
+            .arg(details.relay);
+    case FailureKind::timedOut:
+        return tr("The relay at %1 did not answer in time. The recording is kept and sent again "
+                  "when the relay answers.")
+            .arg(details.relay);
+    case FailureKind::errorStatus:
+        return tr("The relay could not transcribe the recording.") + relayWords +
+               tr(" The recording is kept: retry it from the list.");
+    case FailureKind::unreadableReply:
+        return tr("The relay's answer could not be read. The recording is kept: retry it from "
+                  "the list.");
+    case FailureKind::emptyTranscript:
+        return tr("No speech was recognised in the recording. It is kept: retry or discard it "
+                  "from the list.");
+    case FailureKind::monthlyLimit:
+        return tr("The monthly limit of 1000 transcriptions has been reached; it starts afresh "
+                  "on %1. The recording is kept until then.")
+            .arg(QLocale().toString(details.resetDate, QLocale::LongFormat));
+    case FailureKind::unreadableAudio:
+        return tr("The recording could not be read: %1").arg(details.detail);
+    case FailureKind::recordingStart:
+        return tr("No microphone, or the recording could not start: %1").arg(details.detail);
+    case FailureKind::chatFailed:
+        if (!details.relayMessage.isEmpty())
+            return tr("The chat service did not answer:") + relayWords;
+        return tr("The chat service did not answer (%1). The note keeps the transcript.")
+            .arg(details.detail);
+    case FailureKind::speechFailed:
+        return tr("The reply could not be spoken (%1). The note was made without speech.")
+            .arg(details.detail);
+    }
+    return {};
+}
+
+} // namespace failures

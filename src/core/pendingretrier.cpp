@@ -1,0 +1,61 @@
+#include "core/pendingretrier.h"
+
+#include "core/pendingrecordings.h"
+#include "core/relaystatus.h"
+#include "core/whisperstate.h"
+#include "platform/scheduler.h"
+
+#include <algorithm>
+
+PendingRetrier::PendingRetrier(WhisperState &state, RelayStatus &relay, const Scheduler &scheduler,
+                               QObject *parent)
+    : QObject(parent), m_state(state), m_relay(relay), m_scheduler(scheduler)
+{
+    PendingRecordings *pending = state.pendingRecordings();
+    connect(pending, &PendingRecordings::countChanged, this, [this] { schedule(m_pause); });
+    connect(&state, &WhisperState::pendingRetryEnded, this, [this](const QString &, bool note) {
+        if (note) {
+            m_pause = firstPauseSeconds;
+            schedule(0); // the relay answers: the next one at once
+        } else {
+            m_pause = std::min(m_pause * 2, longestPauseSeconds);
+            schedule(m_pause);
+        }
+    });
+    schedule(0);
+}
+
+QString PendingRetrier::nextNetworkItem() const
+{
+    for (const PendingRecording &item : m_state.pendingRecordings()->items())
+        if (failures::isNetwork(item.reason) && !m_state.pendingRecordings()->isRetrying(item.id))
+            return item.id;
+    return {};
+}
+
+void PendingRetrier::schedule(double seconds)
+{
+    if (m_timer || m_probing || nextNetworkItem().isEmpty())
+        return;
+    m_timer = m_scheduler.after(seconds, this, [this] { probe(); });
+}
+
+void PendingRetrier::probe()
+{
+    if (m_state.pendingRecordings()->retryingCount() > 0 || nextNetworkItem().isEmpty())
+        return; // a retry ending schedules the next step
+    m_probing = true;
+    m_relay.probe([self = QPointer<PendingRetrier>(this)](bool reachable) {
+        if (!self)
+            return;
+        self->m_probing = false;
+        if (!reachable) {
+            self->m_pause = std::min(self->m_pause * 2, longestPauseSeconds);
+            self->schedule(self->m_pause);
+            return;
+        }
+        const QString id = self->nextNetworkItem();
+        if (!id.isEmpty() && self->m_state.pendingRecordings()->retryingCount() == 0)
+            self->m_state.retryPending(id);
+    });
+}

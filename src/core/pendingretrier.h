@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class WhisperState;
+class RelayStatus;
+class Scheduler;
+
+// Sends the recordings kept for network reasons again by themselves once the relay answers:
+// it probes the relay with growing pauses (5 s doubling to 5 min), and when the relay answers
+// retries one recording at a time, the next right after one has become a note. Never more than
+// one retry is in flight, the user's own included.
+class PendingRetrier : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double firstPauseSeconds = 5;
+    static constexpr double longestPauseSeconds = 300;
+
+    PendingRetrier(WhisperState &state, RelayStatus &relay, const Scheduler &scheduler,
+                   QObject *parent = nullptr);
+
+    double pauseSeconds() const { return m_pause; }
+
+private:
+    QString nextNetworkItem() const;
+    void schedule(double seconds);
+    void probe();
+
+    WhisperState &m_state;
+    RelayStatus &m_relay;
+    const Scheduler &m_scheduler;
+    QPointer<QTimer> m_timer;
+    bool m_probing = false;
+    double m_pause = firstPauseSeconds;
+};

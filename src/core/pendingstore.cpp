@@ -1,0 +1,129 @@
+#include "core/pendingstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSet>
+
+namespace {
+const QString indexName = QStringLiteral("index.json");
+
+bool isBareName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') &&
+           name != QLatin1String(".") && name != QLatin1String("..");
+}
+} // namespace
+
+PendingStore::PendingStore(QString folder) : m_folder(std::move(folder)) {}
+
+QString PendingStore::audioPath(const QString &name) const
+{
+    return QDir(m_folder).filePath(name);
+}
+
+QByteArray PendingStore::encode(const QList<PendingRecording> &items)
+{
+    QJsonArray array;
+    for (const PendingRecording &item : items) {
+        array.append(QJsonObject{{QStringLiteral("id"), item.id},
+                                 {QStringLiteral("timestamp"), item.timestamp},
+                                 {QStringLiteral("reason"), failures::code(item.reason)},
+                                 {QStringLiteral("detail"), item.detail},
+                                 {QStringLiteral("audioFilename"), item.audioFilename}});
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+std::optional<QList<PendingRecording>> PendingStore::decode(const QByteArray &bytes)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isArray())
+        return std::nullopt;
+    QList<PendingRecording> items;
+    for (const QJsonValue &value : document.array()) {
+        const QJsonObject object = value.toObject();
+        PendingRecording item;
+        item.id = object.value(QLatin1String("id")).toString();
+        item.timestamp = object.value(QLatin1String("timestamp")).toString();
+        item.reason = failures::fromCode(object.value(QLatin1String("reason")).toString())
+                          .value_or(FailureKind::unreachable);
+        item.detail = object.value(QLatin1String("detail")).toString();
+        item.audioFilename = object.value(QLatin1String("audioFilename")).toString();
+        if (!item.id.isEmpty() && isBareName(item.audioFilename))
+            items << item;
+    }
+    return items;
+}
+
+QList<PendingRecording> PendingStore::load() const
+{
+    QDir dir(m_folder);
+    QList<PendingRecording> items;
+    QFile index(dir.filePath(indexName));
+    if (index.open(QIODevice::ReadOnly))
+        items = decode(index.readAll()).value_or(QList<PendingRecording>());
+    QSet<QString> named;
+    QList<PendingRecording> present;
+    for (const PendingRecording &item : std::as_const(items)) {
+        if (QFileInfo::exists(dir.filePath(item.audioFilename))) {
+            present << item;
+            named.insert(item.audioFilename);
+        }
+    }
+    const QFileInfoList files =
+        dir.entryInfoList({QStringLiteral("*.wav")}, QDir::Files, QDir::Time | QDir::Reversed);
+    for (const QFileInfo &file : files) {
+        if (named.contains(file.fileName()))
+            continue;
+        PendingRecording orphan;
+        orphan.id = file.completeBaseName();
+        orphan.timestamp = file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        orphan.audioFilename = file.fileName();
+        present << orphan;
+    }
+    return present;
+}
+
+bool PendingStore::save(const QList<PendingRecording> &items, QString *error) const
+{
+    if (!QDir().mkpath(m_folder)) {
+        if (error)
+            *error = QStringLiteral("The folder %1 could not be created.").arg(m_folder);
+        return false;
+    }
+    QSaveFile file(QDir(m_folder).filePath(indexName));
+    const QByteArray bytes = encode(items);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool PendingStore::takeAudio(const QString &source, const QString &name, QString *error) const
+{
+    if (!QDir().mkpath(m_folder)) {
+        *error = QStringLiteral("The folder %1 could not be created.").arg(m_folder);
+        return false;
+    }
+    const QString target = audioPath(name);
+    if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
+        return true;
+    QFile::remove(target);
+    if (QFile::rename(source, target))
+        return true;
+    QFile in(source);
+    if (!QFile::copy(source, target)) {
+        *error = in.errorString().isEmpty() ? QStringLiteral("The recording could not be moved.")
+                                            : in.errorString();
+        return false;
+    }
+    QFile::remove(source);
+    return true;
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Talvio
+
+// A recording that did not become a note: when it was made, why, and what can be done.
+Rectangle {
+    id: row
+    objectName: "pendingRow"
+    required property string pendingId
+    required property string timestamp
+    required property string reason
+    required property bool retrying
+    required property WhisperState whisperState
+
+    implicitHeight: layout.implicitHeight + 16
+    radius: 10
+    color: AppPalette.bgTF
+    border.color: AppPalette.bgYellow
+    border.width: 1
+
+    RowLayout {
+        id: layout
+        anchors.fill: parent
+        anchors.margins: 8
+        anchors.leftMargin: 12
+        spacing: 8
+
+        SymbolIcon {
+            name: "exclamationmark.triangle"
+            colour: AppPalette.bgYellow
+            size: 20
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Text {
+                objectName: "pendingTime"
+                text: qsTr("Recording of %1").arg(row.timestamp)
+                color: AppPalette.textWhite
+                font.pixelSize: 13
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "pendingReason"
+                text: row.retrying ? qsTr("Sending again…") : row.reason
+                color: AppPalette.textWhite
+                opacity: 0.85
+                font.pixelSize: 12
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+            }
+        }
+        Button {
+            objectName: "pendingRetry"
+            text: qsTr("Retry")
+            enabled: !row.retrying
+            onClicked: row.whisperState.retryPending(row.pendingId)
+        }
+        Button {
+            objectName: "pendingDiscard"
+            text: qsTr("Discard")
+            onClicked: row.whisperState.discardPending(row.pendingId)
+        }
+    }
+}
