@@ -19,10 +19,26 @@ Page {
     // What the relay offers is asked again whenever settings open.
     Component.onCompleted: if (page.whisperState) page.whisperState.relayStatus.refresh()
 
-    // Escape goes back, unless something inside (an open list or dialog) takes it first.
-    focus: true
-    StackView.onActivated: forceActiveFocus()
-    Keys.onEscapePressed: page.StackView.view.pop()
+    // Escape goes back, whoever has the keyboard, unless a list or dialog is open: then
+    // Escape closes that first.
+    function keyboardOutsideOpenPopups(item) {
+        // Open lists and dialogs live in the window's overlay, outside this page.
+        if (!item || item === page.Window.contentItem || !page.Window.contentItem)
+            return true
+        for (let up = item; up; up = up.parent) {
+            if (up === page)
+                return true
+            if (up === page.Overlay.overlay)
+                return false
+        }
+        return true
+    }
+    Shortcut {
+        sequences: [ "Escape" ]
+        enabled: page.StackView.status === StackView.Active
+            && page.keyboardOutsideOpenPopups(page.Window.activeFocusItem)
+        onActivated: page.StackView.view.pop()
+    }
 
     background: Rectangle { color: AppPalette.bgBlack }
     header: ToolBar {
@@ -61,6 +77,7 @@ Page {
             }
             AdvancedSection { whisperState: page.whisperState; screen: screen }
             InterpretationSection { whisperState: page.whisperState; screen: screen }
+            DesktopSection { whisperState: page.whisperState }
             FeedbackSection { screen: screen }
             MoreAppsSection {}
             LegalLinksRow {}
