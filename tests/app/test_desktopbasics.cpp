@@ -85,10 +85,6 @@ private slots:
 
     void escapeLeavesSettings()
     {
-        // Checked by hand in a real window (Xvfb, xdotool key Escape: Settings closes). In this
-        // harness the page's Escape Shortcut is enabled and the window focused, yet the key
-        // never activates it, offscreen or on xcb; not yet understood.
-        QSKIP("Escape reaches no Shortcut in the test harness; see the comment above");
         UiHarness ui;
         QVERIFY(ui.load("main"));
         QQuickWindow *window = ui.quickWindow();
@@ -98,6 +94,20 @@ private slots:
         QVERIFY(stack);
         ui.click(ui.item("configButton"));
         QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        // Settings take Escape once the push transition has ended (StackView.status Active);
+        // a key pressed before that is not a "leave Settings".
+        QTRY_VERIFY(!stack->property("busy").toBool());
+        // An open list takes the first Escape; Settings stay.
+        QQuickItem *languages = ui.item("nativeLanguagePickerBox");
+        QVERIFY(languages);
+        ui.click(languages);
+        auto *list = languages->property("popup").value<QObject *>();
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("opened").toBool());
+        pressEscape(window);
+        QTRY_VERIFY(!list->property("visible").toBool());
+        QTest::qWait(50);
+        QCOMPARE(stack->property("depth").toInt(), 2);
         // With nothing open Escape goes back.
         pressEscape(window);
         QTRY_COMPARE(stack->property("depth").toInt(), 1);
