@@ -8,6 +8,7 @@
 #include "services/relayconventions.h"
 #include "services/relayurl.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -73,7 +74,8 @@ int main(int argc, char *argv[])
     if (window && bringRunningWindowForward(DataRoot::resolve(commandLine.home)))
         return 0;
     if (window || screenshot) {
-        QGuiApplication app(argc, argv);
+        // Widgets for the tray icon and its menu.
+        QApplication app(argc, argv);
         DesktopPlatform platform(DataRoot::resolve(commandLine.home), relay->toString());
         if (!window)
             return runScreenshotCommand(commandLine.arguments, platform, out, err);

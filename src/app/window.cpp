@@ -7,10 +7,13 @@
 
 #include "app/controlchannel.h"
 #include "app/desktopplatform.h"
+#include "app/traymenu.h"
+#include "app/windowtray.h"
 #include "core/interpreterapp.h"
 #include "core/whisperstate.h"
 #include "platform/console.h"
 #include "platform/reviewprompt.h"
+#include "ui/settings/desktopabilities.h"
 #include "ui/shell/uiservices.h"
 
 #include <QGuiApplication>
@@ -32,6 +35,7 @@ struct TalvioWindow::Parts {
     InterpreterApp interpreter;
     UiServices services;
     QQmlApplicationEngine engine;
+    DesktopAbilities *abilities = DesktopAbilities::attachTo(engine);
 };
 
 TalvioWindow::TalvioWindow(const AppContext &context, ReviewPrompt &reviewPrompt,
@@ -79,6 +83,11 @@ InterpreterApp &TalvioWindow::interpreter() const
 UiServices &TalvioWindow::services() const
 {
     return m_parts->services;
+}
+
+DesktopAbilities &TalvioWindow::abilities() const
+{
+    return *m_parts->abilities;
 }
 
 WhisperState *TalvioWindow::whisperState() const
@@ -205,5 +214,13 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &re
         return 1;
     if (!relayProblem.isEmpty() && window.window())
         showStartupProblem(*window.window(), window.engine(), relayProblem);
+    std::unique_ptr<WindowTray> tray;
+    if (TrayMenu::available()) {
+        tray = std::make_unique<WindowTray>(window, *platform.context().settings);
+        QObject::connect(tray.get(), &WindowTray::quitRequested, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        tray->show();
+    }
+    window.abilities().setTray(tray != nullptr);
     return app.exec();
 }

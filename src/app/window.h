@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+class DesktopAbilities;
 class DesktopPlatform;
 class InterpreterApp;
 class QGuiApplication;
@@ -33,6 +34,8 @@ public:
     QQmlApplicationEngine &engine() const;
     InterpreterApp &interpreter() const;
     UiServices &services() const;
+    // What this desktop offers (tray, global shortcut, typing), as the settings screen shows it.
+    DesktopAbilities &abilities() const;
     // The main screen's state, once the main screen has been shown.
     WhisperState *whisperState() const;
 

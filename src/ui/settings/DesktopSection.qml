@@ -17,6 +17,59 @@ FormSection {
         state: desktop.whisperState
     }
 
+    // A switch whose title wraps instead of being cut: these titles are longer than a narrow
+    // window leaves beside the switch.
+    component WrappingToggle: Item {
+        id: row
+        property string title
+        property bool value
+        property string note
+        signal toggledTo(bool value)
+
+        width: parent ? parent.width : 0
+        implicitHeight: Math.max(48, titleText.implicitHeight + 16)
+            + (noteText.visible ? noteText.implicitHeight + 6 : 0)
+
+        Text {
+            id: titleText
+            objectName: row.objectName + "Title"
+            x: 16
+            y: (Math.max(48, implicitHeight + 16) - implicitHeight) / 2
+            width: row.width - x - 12 - toggle.width - 12
+            text: row.title
+            wrapMode: Text.Wrap
+            color: AppPalette.scheme
+            font.pixelSize: 16
+        }
+        FormSwitch {
+            id: toggle
+            objectName: row.objectName + "Switch"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: titleText.verticalCenter
+            checked: row.value
+            onToggled: {
+                row.toggledTo(checked)
+                checked = Qt.binding(() => row.value)
+            }
+        }
+        Text {
+            id: noteText
+            objectName: row.objectName + "Note"
+            visible: row.note.length > 0
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 16
+            anchors.rightMargin: 12
+            anchors.bottomMargin: 6
+            text: row.note
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: AppPalette.named("textSecondary")
+        }
+    }
+
     Item {
         objectName: "microphoneRow"
         width: parent ? parent.width : 0
@@ -39,7 +92,7 @@ FormSection {
             onActivated: index => settings.microphoneIndex = index
         }
     }
-    ToggleRow {
+    WrappingToggle {
         objectName: "keepInTrayToggle"
         title: qsTr("Keep running in the tray when the window is closed")
         value: settings.keepInTray
@@ -47,7 +100,7 @@ FormSection {
             : qsTr("No tray on this desktop: closing the window quits.")
         onToggledTo: value => settings.keepInTray = value
     }
-    ToggleRow {
+    WrappingToggle {
         objectName: "typeIntoActiveWindowToggle"
         title: qsTr("Type new notes into the active window")
         value: settings.typeIntoActiveWindow
