@@ -46,7 +46,9 @@ QString plainText(const QList<Message> &messages)
         const Message &m = messages[i];
         if (!text.isEmpty())
             text += u'\n';
-        text += m.timestamp + u'\n' + m.text + u'\n';
+        // The transcript and its processed result on lines of their own, the separator between.
+        text += m.timestamp + u'\n' +
+                m.text.split(replySeparator).join(u'\n' + replySeparator + u'\n') + u'\n';
         if (const QString tags = tagLine(m); !tags.isEmpty())
             text += tags + u'\n';
     }
