@@ -7,12 +7,15 @@
 
 #include "app/controlchannel.h"
 #include "app/desktopplatform.h"
+#include "app/dictation.h"
 #include "app/traymenu.h"
 #include "app/windowtray.h"
+#include "app/x11paste.h"
 #include "core/interpreterapp.h"
 #include "core/whisperstate.h"
 #include "platform/console.h"
 #include "platform/reviewprompt.h"
+#include "platform/settingsstore.h"
 #include "ui/settings/desktopabilities.h"
 #include "ui/shell/uiservices.h"
 
@@ -196,8 +199,17 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &re
     apptranslations::install(app, platform.context().locale->preferredLanguages());
     UrlReviewPrompt reviewPrompt(UrlReviewPrompt::configuredAddress());
     TalvioWindow window(platform.context(), reviewPrompt);
-    ControlServer control(controlSocketPath(platform.root()),
-                          [&window](const QString &command) { return window.control(command); });
+    SettingsStore &settings = *platform.context().settings;
+    Dictation dictation(window, settings, X11Paste::open());
+    window.abilities().setTyping(dictation.available());
+    // Commands from outside the window: the control socket (a desktop shortcut's
+    // `talvio toggle`) and the tray.
+    const auto fromOutside = [&window, &dictation](const QString &command) {
+        if (command == QLatin1String("toggle") || command == QLatin1String("start"))
+            dictation.startingFromOutside();
+        return window.control(command);
+    };
+    ControlServer control(controlSocketPath(platform.root()), fromOutside);
     QString controlProblem;
     if (!control.listen(&controlProblem))
         console::print(QStringLiteral("Warning: no control socket: %1").arg(controlProblem));
@@ -216,7 +228,7 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &re
         showStartupProblem(*window.window(), window.engine(), relayProblem);
     std::unique_ptr<WindowTray> tray;
     if (TrayMenu::available()) {
-        tray = std::make_unique<WindowTray>(window, *platform.context().settings);
+        tray = std::make_unique<WindowTray>(window, settings, fromOutside);
         QObject::connect(tray.get(), &WindowTray::quitRequested, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         tray->show();

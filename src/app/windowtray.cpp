@@ -10,13 +10,16 @@
 #include <QCloseEvent>
 #include <QQuickWindow>
 
-WindowTray::WindowTray(TalvioWindow &window, SettingsStore &settings, QObject *parent)
-    : QObject(parent), m_window(window), m_settings(settings), m_menu(new TrayMenu(this))
+WindowTray::WindowTray(TalvioWindow &window, SettingsStore &settings, Control control,
+                       QObject *parent)
+    : QObject(parent), m_window(window), m_settings(settings), m_control(std::move(control)),
+      m_menu(new TrayMenu(this))
 {
+    if (!m_control)
+        m_control = [this](const QString &command) { return m_window.control(command); };
     connect(m_menu, &TrayMenu::recordToggled, this,
-            [this] { m_window.control(QStringLiteral("toggle")); });
-    connect(m_menu, &TrayMenu::showRequested, this,
-            [this] { m_window.control(QStringLiteral("show")); });
+            [this] { m_control(QStringLiteral("toggle")); });
+    connect(m_menu, &TrayMenu::showRequested, this, [this] { m_control(QStringLiteral("show")); });
     connect(m_menu, &TrayMenu::quitRequested, this, &WindowTray::quitRequested);
     // The main screen's state is made after the introduction, or anew when the window reloads.
     connect(&m_window.services(), &UiServices::whisperStateChanged, this,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class SettingsStore;
 class TalvioWindow;
@@ -15,7 +17,10 @@ class WhisperState;
 class WindowTray : public QObject {
     Q_OBJECT
 public:
-    WindowTray(TalvioWindow &window, SettingsStore &settings, QObject *parent = nullptr);
+    // control carries out the menu's commands ("toggle", "show"); by default the window's own.
+    using Control = std::function<QJsonObject(const QString &command)>;
+    WindowTray(TalvioWindow &window, SettingsStore &settings, Control control = {},
+               QObject *parent = nullptr);
     ~WindowTray() override;
 
     TrayMenu &menu() const { return *m_menu; }
@@ -35,6 +40,7 @@ private:
 
     TalvioWindow &m_window;
     SettingsStore &m_settings;
+    Control m_control;
     TrayMenu *m_menu;
     QPointer<WhisperState> m_state;
 };
