@@ -17,6 +17,7 @@
 #include "platform/resources.h"
 #include "platform/scheduler.h"
 #include "services/relaytransport.h"
+#include "ui/settings/desktopsettings.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -55,7 +56,11 @@ struct DesktopPlatform::Parts {
           }),
           scripts(recognizer, locale), analytics(root.analyticsFile),
           cloudSync(settings, qEnvironmentVariable("TALVIO_CLOUD_DIR")),
-          resources(QDir(root.temporaryFolder).filePath("resources"))
+          resources(QDir(root.temporaryFolder).filePath("resources")), microphoneCapture([this] {
+              return settings.stringValue(DesktopSettings::microphoneKey())
+                  .value_or(QString())
+                  .toUtf8();
+          })
     {}
 
     FileSettingsStore settings;

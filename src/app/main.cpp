@@ -1,12 +1,17 @@
 #include "app/commandline.h"
+#include "app/controlchannel.h"
 #include "app/desktopplatform.h"
+#include "app/embeddedrelay.h"
 #include "app/memorytuning.h"
 #include "app/screenshotcommand.h"
 #include "app/window.h"
+#include "services/relayconventions.h"
 #include "services/relayurl.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QTextStream>
 #include <cstdio>
 
@@ -29,27 +34,73 @@ int main(int argc, char *argv[])
         err << commandLine.error << Qt::endl;
         return usageExitCode;
     }
-    QString relayError;
-    const std::optional<QUrl> relay = resolveRelayUrl(commandLine.relay, &relayError);
-    if (!relay) {
-        err << "Error: " << relayError << Qt::endl;
-        return usageExitCode;
+    if (commandLine.help) {
+        out << usageText();
+        return 0;
+    }
+    if (commandLine.version) {
+        out << "talvio " << TALVIO_VERSION << Qt::endl;
+        return 0;
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Talvio"));
     QCoreApplication::setApplicationName(QStringLiteral("talvio"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TALVIO_VERSION));
+    if (isControlCommand(commandLine.subcommand)) {
+        QCoreApplication app(argc, argv);
+        return runControlCommand(commandLine, DataRoot::resolve(commandLine.home), out, err);
+    }
 
     const bool window = commandLine.subcommand.isEmpty();
+    QString relayError;
+    QString relayProblem; // shown in the window when the chosen address was refused
+    std::optional<QUrl> relay = resolveRelayUrl(commandLine.relay, &relayError);
+    if (!relay) {
+        err << "Error: " << relayError << Qt::endl;
+        relayProblem =
+            QCoreApplication::translate("TalvioWindow", "The relay address was not used: %1")
+                .arg(relayError);
+        if (!window)
+            return usageExitCode;
+        // The window opens anyway, on the built-in relay, and says why in a banner.
+        relay = checkRelayUrl(relay::builtInBaseUrl());
+        if (!relay)
+            return usageExitCode;
+    }
     const bool screenshot = commandLine.subcommand == QLatin1String("screenshot");
     if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen"); // screenshots never need a display
+    // One window per data root: a second start brings the first forward, before it needs a
+    // display of its own.
+    if (window && bringRunningWindowForward(DataRoot::resolve(commandLine.home)))
+        return 0;
     if (window || screenshot) {
-        QGuiApplication app(argc, argv);
+        // Widgets for the tray icon and its menu.
+        QApplication app(argc, argv);
         DesktopPlatform platform(DataRoot::resolve(commandLine.home), relay->toString());
-        if (window)
-            return runWindow(app, platform);
-        return runScreenshotCommand(commandLine.arguments, platform, out, err);
+        if (!window)
+            return runScreenshotCommand(commandLine.arguments, platform, out, err);
+        QGuiApplication::setDesktopFileName(QStringLiteral("app.talvio.Talvio"));
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/app/app.talvio.Talvio.svg")));
+        // Stopped when it goes out of scope, after the window has quit.
+        QString embeddedProblem;
+        const auto embedded = startEmbeddedRelayIfNeeded(*relay, &embeddedProblem);
+        if (!embeddedProblem.isEmpty()) {
+            err << "Error: " << embeddedProblem << Qt::endl;
+            if (relayProblem.isEmpty())
+                relayProblem = embeddedProblem;
+        }
+        return runWindow(app, platform, relayProblem);
     }
     QCoreApplication app(argc, argv);
     DesktopPlatform platform(DataRoot::resolve(commandLine.home), relay->toString());
+    std::unique_ptr<EmbeddedRelay> embedded;
+    if (commandReachesRelay(commandLine)) {
+        QString problem;
+        embedded = startEmbeddedRelayIfNeeded(*relay, &problem);
+        if (!problem.isEmpty()) {
+            err << "Error: " << problem << Qt::endl;
+            return 1;
+        }
+    }
     return runHeadlessCommand(commandLine, platform, out, err);
 }

@@ -5,14 +5,25 @@
 #include "platform/locale.h"
 #include "ui/shell/apptranslations.h"
 
+#include "app/controlchannel.h"
 #include "app/desktopplatform.h"
+#include "app/dictation.h"
+#include "app/traymenu.h"
+#include "app/windowtray.h"
+#include "app/x11paste.h"
 #include "core/interpreterapp.h"
+#include "core/whisperstate.h"
 #include "platform/console.h"
 #include "platform/reviewprompt.h"
+#include "platform/settingsstore.h"
+#include "ui/settings/desktopabilities.h"
 #include "ui/shell/uiservices.h"
 
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 
@@ -27,6 +38,7 @@ struct TalvioWindow::Parts {
     InterpreterApp interpreter;
     UiServices services;
     QQmlApplicationEngine engine;
+    DesktopAbilities *abilities = DesktopAbilities::attachTo(engine);
 };
 
 TalvioWindow::TalvioWindow(const AppContext &context, ReviewPrompt &reviewPrompt,
@@ -76,16 +88,131 @@ UiServices &TalvioWindow::services() const
     return m_parts->services;
 }
 
+DesktopAbilities &TalvioWindow::abilities() const
+{
+    return *m_parts->abilities;
+}
+
 WhisperState *TalvioWindow::whisperState() const
 {
     return m_parts->services.whisperState();
 }
 
-int runWindow(QGuiApplication &app, DesktopPlatform &platform)
+void showStartupProblem(QQuickWindow &window, QQmlApplicationEngine &engine, const QString &problem)
+{
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import QtQuick.Controls
+Rectangle {
+    id: banner
+    property alias text: label.text
+    objectName: "startupProblem"
+    anchors { left: parent.left; right: parent.right; top: parent.top }
+    height: row.implicitHeight + 16
+    z: 1000
+    color: "#7a2e14"
+    Row {
+        id: row
+        x: 12; y: 8
+        width: parent.width - 24
+        spacing: 8
+        Label {
+            id: label
+            width: parent.width - close.width - 8
+            wrapMode: Text.Wrap
+            color: "white"
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Button {
+            id: close
+            objectName: "startupProblemClose"
+            text: qsTr("Dismiss")
+            onClicked: banner.visible = false
+        }
+    }
+}
+)",
+                      QUrl(QStringLiteral("qrc:/app/StartupProblem.qml")));
+    QObject *banner = component.beginCreate(engine.rootContext());
+    if (!banner) {
+        console::print(component.errorString());
+        return;
+    }
+    banner->setProperty("text", problem);
+    banner->setParent(window.contentItem());
+    qobject_cast<QQuickItem *>(banner)->setParentItem(window.contentItem());
+    component.completeCreate();
+}
+
+namespace {
+
+QJsonObject windowState(const TalvioWindow &window)
+{
+    const WhisperState *state = window.whisperState();
+    return QJsonObject{{"running", true},
+                       {"recording", state && state->isRecording()},
+                       {"processing", state && state->isProcessing()},
+                       {"pending", state ? state->requestsInFlight() : 0}};
+}
+
+void bringForward(QQuickWindow *window)
+{
+    if (!window)
+        return;
+    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->requestActivate();
+}
+
+} // namespace
+
+QJsonObject TalvioWindow::control(const QString &command)
+{
+    if (command == QLatin1String("show")) {
+        bringForward(window());
+        return windowState(*this);
+    }
+    if (command == QLatin1String("status"))
+        return windowState(*this);
+    const bool toggle = command == QLatin1String("toggle");
+    if (!toggle && command != QLatin1String("start") && command != QLatin1String("stop"))
+        return QJsonObject{{"error", QStringLiteral("unknown command \"%1\"").arg(command)}};
+    WhisperState *state = whisperState();
+    if (!state)
+        return QJsonObject{{"error", QStringLiteral("the main screen is not open yet")}};
+    const bool recording = state->isRecording();
+    if (toggle || (command == QLatin1String("start") && !recording && !state->isProcessing()) ||
+        (command == QLatin1String("stop") && recording))
+        state->toggleRecord();
+    return windowState(*this);
+}
+
+bool bringRunningWindowForward(const DataRoot &root)
+{
+    return sendControlCommand(controlSocketPath(root), QStringLiteral("show"), 2000).has_value();
+}
+
+int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &relayProblem)
 {
     apptranslations::install(app, platform.context().locale->preferredLanguages());
     UrlReviewPrompt reviewPrompt(UrlReviewPrompt::configuredAddress());
     TalvioWindow window(platform.context(), reviewPrompt);
+    SettingsStore &settings = *platform.context().settings;
+    Dictation dictation(window, settings, X11Paste::open());
+    window.abilities().setTyping(dictation.available());
+    // Commands from outside the window: the control socket (a desktop shortcut's
+    // `talvio toggle`) and the tray.
+    const auto fromOutside = [&window, &dictation](const QString &command) {
+        if (command == QLatin1String("toggle") || command == QLatin1String("start"))
+            dictation.startingFromOutside();
+        return window.control(command);
+    };
+    ControlServer control(controlSocketPath(platform.root()), fromOutside);
+    QString controlProblem;
+    if (!control.listen(&controlProblem))
+        console::print(QStringLiteral("Warning: no control socket: %1").arg(controlProblem));
     // The window's state sends kept recordings again by itself and learns what the relay
     // offers; headless commands and screenshots do neither.
     QObject::connect(&window.services(), &UiServices::whisperStateChanged, &window.services(),
@@ -97,5 +224,15 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform)
                      });
     if (!window.load())
         return 1;
+    if (!relayProblem.isEmpty() && window.window())
+        showStartupProblem(*window.window(), window.engine(), relayProblem);
+    std::unique_ptr<WindowTray> tray;
+    if (TrayMenu::available()) {
+        tray = std::make_unique<WindowTray>(window, settings, fromOutside);
+        QObject::connect(tray.get(), &WindowTray::quitRequested, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        tray->show();
+    }
+    window.abilities().setTray(tray != nullptr);
     return app.exec();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <memory>
 
+class DesktopAbilities;
 class DesktopPlatform;
 class InterpreterApp;
 class QGuiApplication;
@@ -12,6 +14,7 @@ class ReviewPrompt;
 class UiServices;
 class WhisperState;
 struct AppContext;
+struct DataRoot;
 
 // The app's one window: the introduction while isFirstLaunch is true, then the main screen.
 // Owns the application entry, the services QML sees, and the engine.
@@ -31,13 +34,29 @@ public:
     QQmlApplicationEngine &engine() const;
     InterpreterApp &interpreter() const;
     UiServices &services() const;
+    // What this desktop offers (tray, global shortcut, typing), as the settings screen shows it.
+    DesktopAbilities &abilities() const;
     // The main screen's state, once the main screen has been shown.
     WhisperState *whisperState() const;
+
+    // A command from outside (the control socket): "show" brings the window forward,
+    // "status" reports, "toggle", "start" and "stop" drive the recording. Replies with the
+    // state {"running", "recording", "processing", "pending"} or {"error": reason}.
+    QJsonObject control(const QString &command);
 
 private:
     struct Parts;
     std::unique_ptr<Parts> m_parts;
 };
 
-// Opens the window and runs the event loop until it closes.
-int runWindow(QGuiApplication &app, DesktopPlatform &platform);
+// Asks the window already running on root, if any, to come forward; true when one did.
+bool bringRunningWindowForward(const DataRoot &root);
+
+// Shows problem in a banner across the top of the window until it is dismissed.
+void showStartupProblem(QQuickWindow &window, QQmlApplicationEngine &engine,
+                        const QString &problem);
+
+// Opens the window and runs the event loop until it closes, serving the control socket of the
+// platform's data root. relayProblem, when not empty, says what is wrong with the relay (a
+// refused address, an embedded relay that would not start); the window shows it.
+int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &relayProblem = {});

@@ -4,7 +4,7 @@
 
 std::unique_ptr<CaptureBackend> MicrophoneCaptureFactory::create()
 {
-    return std::make_unique<MicrophoneCapture>();
+    return std::make_unique<MicrophoneCapture>(m_chosenDevice ? m_chosenDevice() : QByteArray());
 }
 
 std::unique_ptr<CaptureBackend> FileFedCaptureFactory::create()

@@ -3,7 +3,9 @@
 #include "audio/capturebackend.h"
 #include "audio/capturefilefed.h"
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // Makes the backend for each new recording: the microphone in the app, a fed file in tests and
@@ -14,10 +16,17 @@ public:
     virtual std::unique_ptr<CaptureBackend> create() = 0;
 };
 
-// Records from the default input device through QAudioSource.
+// Records through QAudioSource from the input chosenDevice names when each recording begins
+// (empty, or no chooser: the system default).
 class MicrophoneCaptureFactory : public CaptureBackendFactory {
 public:
+    explicit MicrophoneCaptureFactory(std::function<QByteArray()> chosenDevice = {})
+        : m_chosenDevice(std::move(chosenDevice))
+    {}
     std::unique_ptr<CaptureBackend> create() override;
+
+private:
+    std::function<QByteArray()> m_chosenDevice;
 };
 
 // Every recording plays the same WAV file into the recorder (see FileFedCapture::Options).

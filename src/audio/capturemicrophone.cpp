@@ -1,9 +1,27 @@
 #include "audio/capturemicrophone.h"
 
+#include "platform/console.h"
+
 #include <QAudioSource>
 #include <QMediaDevices>
 
-MicrophoneCapture::MicrophoneCapture(QObject *parent) : CaptureBackend(parent) {}
+MicrophoneCapture::MicrophoneCapture(QByteArray deviceId, QObject *parent)
+    : CaptureBackend(parent), m_deviceId(std::move(deviceId))
+{}
+
+QAudioDevice MicrophoneCapture::inputFor(const QByteArray &deviceId)
+{
+    if (deviceId.isEmpty())
+        return QMediaDevices::defaultAudioInput();
+    for (const QAudioDevice &device : QMediaDevices::audioInputs()) {
+        if (device.id() == deviceId)
+            return device;
+    }
+    console::print(QStringLiteral("Warning: the chosen microphone (%1) is not connected; "
+                                  "recording from the system default")
+                       .arg(QString::fromUtf8(deviceId)));
+    return QMediaDevices::defaultAudioInput();
+}
 
 // A backend dropped while recording completes its file (the writer patches the header) without
 // notifying anyone.
@@ -39,7 +57,7 @@ bool MicrophoneCapture::start()
 {
     if (!m_prepared || m_running)
         return false;
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
+    const QAudioDevice device = inputFor(m_deviceId);
     if (device.isNull() || !device.isFormatSupported(m_format))
         return false;
     m_source = new QAudioSource(device, m_format, this);

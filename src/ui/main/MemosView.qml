@@ -161,6 +161,8 @@ Page {
     }
     Shortcut {
         sequences: [ "Escape" ]
+        // Only while this screen is on top: Settings above it takes Escape to go back.
+        enabled: memos.StackView.status === StackView.Active
         onActivated: {
             if (screen.isSearching) {
                 screen.cancelSearch()

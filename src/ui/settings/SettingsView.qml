@@ -19,6 +19,27 @@ Page {
     // What the relay offers is asked again whenever settings open.
     Component.onCompleted: if (page.whisperState) page.whisperState.relayStatus.refresh()
 
+    // Escape goes back, whoever has the keyboard, unless a list or dialog is open: then
+    // Escape closes that first.
+    function keyboardOutsideOpenPopups(item) {
+        // Open lists and dialogs live in the window's overlay, outside this page.
+        if (!item || item === page.Window.contentItem || !page.Window.contentItem)
+            return true
+        for (let up = item; up; up = up.parent) {
+            if (up === page)
+                return true
+            if (up === page.Overlay.overlay)
+                return false
+        }
+        return true
+    }
+    Shortcut {
+        sequences: [ "Escape" ]
+        enabled: page.StackView.status === StackView.Active
+            && page.keyboardOutsideOpenPopups(page.Window.activeFocusItem)
+        onActivated: page.StackView.view.pop()
+    }
+
     background: Rectangle { color: AppPalette.bgBlack }
     header: ToolBar {
         background: Rectangle { color: AppPalette.bgBlack }
@@ -56,6 +77,7 @@ Page {
             }
             AdvancedSection { whisperState: page.whisperState; screen: screen }
             InterpretationSection { whisperState: page.whisperState; screen: screen }
+            DesktopSection { whisperState: page.whisperState }
             FeedbackSection { screen: screen }
             MoreAppsSection {}
             LegalLinksRow {}

@@ -7,8 +7,9 @@ import Talvio
 Window {
     id: window
     objectName: "window"
+    // Fits a 1366x768 laptop screen under its panels.
     width: 430
-    height: 860
+    height: 680
     minimumWidth: 320
     minimumHeight: 480
     visible: true

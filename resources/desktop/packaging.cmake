@@ -1,0 +1,20 @@
+# `cpack -G DEB` in the build folder: a .deb of everything `cmake --install` puts in place, its
+# library dependencies read from the binaries by dpkg-shlibdeps.
+set(CPACK_PACKAGE_NAME talvio)
+set(CPACK_PACKAGE_VENDOR "Talvio")
+set(CPACK_PACKAGE_CONTACT "Talvio <hello@talvio.app>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Voice notes, translation and interpretation by speech")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Talvio turns speech into notes: transcribed, polished, translated and read aloud, or \
+interpreted between two people. Includes talvio-relay with offline speech engines.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://talvio.app/")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so invisible to shlibdeps: QML modules, the FFmpeg media backend, SVG.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtqml, \
+qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qtquick-templates, \
+libqt6svg6, qt6-qpa-plugins, espeak-ng-data, pocketsphinx-en-us")
+include(CPack)
