@@ -116,6 +116,10 @@ void TestHttpExchange::replies_data()
                                  << QString();
 
     // Too large, known before the bytes arrive.
+    QTest::newRow("length announced past the bound")
+        << QByteArray("GET") << QList<QByteArray>{ok + "Content-Length: 1048577\r\n\r\nID3"}
+        << false << Kind::failed << 200 << QByteArray()
+        << QStringLiteral("The reply is larger than 1 MiB.");
     QTest::newRow("chunk announced past the bound")
         << QByteArray("GET") << QList<QByteArray>{chunked + "100001\r\n"} << false << Kind::failed
         << 200 << QByteArray() << QStringLiteral("The reply is larger than 1 MiB.");
