@@ -4,12 +4,51 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 
+#include <boost/beast/core/buffers_range.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/parser.hpp>
+
 namespace relay {
 namespace {
 
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+
 constexpr qint64 uploadPiece = 64 * 1024;
 constexpr qint64 uploadQueued = 256 * 1024; // written to the socket ahead of the network
-constexpr qint64 chunkLineLimit = 1024;
+
+// A reply body gathered straight into the QByteArray the outcome carries, so the body is never
+// held twice.
+struct ByteArrayBody {
+    using value_type = QByteArray;
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields> &, value_type &body) : m_body(body)
+        {}
+
+        // The announced length is not reserved: the relay may announce more than it sends.
+        void init(const boost::optional<std::uint64_t> &, beast::error_code &ec) { ec = {}; }
+
+        template <class ConstBufferSequence>
+        std::size_t put(const ConstBufferSequence &buffers, beast::error_code &ec)
+        {
+            ec = {};
+            std::size_t taken = 0;
+            for (const auto buffer : beast::buffers_range_ref(buffers)) {
+                m_body.append(static_cast<const char *>(buffer.data()), qsizetype(buffer.size()));
+                taken += buffer.size();
+            }
+            return taken;
+        }
+
+        void finish(beast::error_code &ec) { ec = {}; }
+
+    private:
+        value_type &m_body;
+    };
+};
 
 bool accepts(StatusRule rule, int status)
 {
@@ -41,6 +80,24 @@ QByteArray hostHeader(const QUrl &url, int defaultPort)
 }
 
 } // namespace
+
+// One reply message: the parser counts the body against the size bound whatever the framing
+// (announced length, each chunk's size, bytes until close), and bounds the header section.
+struct HttpExchange::Reply {
+    Reply(const ReplyPolicy &policy, bool headRequest)
+    {
+        parser.header_limit(std::uint32_t(headerLimit));
+        parser.body_limit(policy.maxBodyBytes > 0
+                              ? boost::optional<std::uint64_t>(std::uint64_t(policy.maxBodyBytes))
+                              : boost::none);
+        parser.skip(headRequest);
+        // Eager only once the header is in (see parse()): Boost 1.74 drops an error found at
+        // the end of the header (an announced length past the bound) when it goes straight on
+        // to the body in the same call.
+    }
+
+    http::response_parser<ByteArrayBody> parser;
+};
 
 HttpExchange::HttpExchange(QByteArray verb, QNetworkRequest request, RequestBody body,
                            ReplyPolicy policy, Done done, QObject *parent)
@@ -78,6 +135,8 @@ void HttpExchange::start()
         m_deadline.start(m_policy.deadline);
     }
 
+    m_reply = std::make_unique<Reply>(m_policy, m_verb == "HEAD");
+
     QSslSocket *ssl = secure ? new QSslSocket(this) : nullptr;
     m_socket = ssl ? ssl : new QTcpSocket(this);
     // What the socket takes from the kernel before this object reads it: the bound that holds
@@ -88,15 +147,7 @@ void HttpExchange::start()
         touch();
         writeMore();
     });
-    connect(m_socket, &QTcpSocket::disconnected, this, [this] {
-        readAvailable();
-        if (m_stage == Stage::body && m_contentLength < 0)
-            return bodyComplete();
-        fail(m_stage == Stage::head && m_pending.isEmpty()
-                 ? QStringLiteral("The relay closed the connection without a reply.")
-                 : QStringLiteral("The relay closed the connection before the reply was "
-                                  "complete."));
-    });
+    connect(m_socket, &QTcpSocket::disconnected, this, &HttpExchange::closed);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError)
             return; // handled as the disconnection it is
@@ -152,7 +203,7 @@ void HttpExchange::connected()
 
 void HttpExchange::writeMore()
 {
-    if (!m_upload || m_stage == Stage::done)
+    if (!m_upload || m_finished)
         return;
     QByteArray piece;
     while (m_socket->bytesToWrite() < uploadQueued && !m_upload->atEnd()) {
@@ -169,146 +220,88 @@ void HttpExchange::writeMore()
 
 void HttpExchange::touch()
 {
-    if (m_idle.interval() > 0 && m_stage != Stage::done)
+    if (m_idle.interval() > 0 && !m_finished)
         m_idle.start();
 }
 
 void HttpExchange::readAvailable()
 {
-    while (m_stage != Stage::done && m_socket->bytesAvailable() > 0) {
+    while (!m_finished && m_socket->bytesAvailable() > 0) {
         const QByteArray data = m_socket->read(socketBufferBytes);
         if (data.isEmpty())
             return;
         touch();
         m_pending.append(data);
-
-        while (m_stage != Stage::done) {
-            if (m_stage == Stage::head) {
-                const qsizetype end = m_pending.indexOf("\r\n\r\n");
-                if (end < 0) {
-                    if (m_pending.size() > headerLimit)
-                        return fail(QStringLiteral("The reply's header section is longer than "
-                                                   "%1 KiB.")
-                                        .arg(headerLimit / 1024));
-                    break;
-                }
-                const QByteArray head = m_pending.left(end);
-                m_pending.remove(0, end + 4);
-                if (!parseHead(head))
-                    return;
-            } else if (m_stage == Stage::body) {
-                qint64 take = m_pending.size();
-                if (m_contentLength >= 0)
-                    take = std::min(take, m_contentLength - qint64(m_received.size()));
-                if (take > 0 && !takeBody(m_pending.constData(), take))
-                    return;
-                m_pending.remove(0, take);
-                if (m_contentLength >= 0 && m_received.size() == m_contentLength)
-                    return bodyComplete();
-                break;
-            } else if (m_stage == Stage::chunkSize || m_stage == Stage::trailers) {
-                const qsizetype end = m_pending.indexOf("\r\n");
-                if (end < 0) {
-                    if (m_pending.size() > chunkLineLimit)
-                        return fail(QStringLiteral("The reply's chunk framing is broken."));
-                    break;
-                }
-                const QByteArray line = m_pending.left(end);
-                m_pending.remove(0, end + 2);
-                if (m_stage == Stage::trailers) {
-                    if (line.isEmpty())
-                        return bodyComplete();
-                    continue;
-                }
-                bool ok = false;
-                const qint64 size = line.split(';').first().trimmed().toLongLong(&ok, 16);
-                if (!ok || size < 0)
-                    return fail(QStringLiteral("The reply's chunk framing is broken."));
-                if (size == 0) {
-                    m_stage = Stage::trailers;
-                } else {
-                    m_chunkLeft = size;
-                    m_stage = Stage::chunkData;
-                }
-            } else if (m_stage == Stage::chunkData) {
-                const qint64 take = std::min<qint64>(m_chunkLeft, m_pending.size());
-                if (take == 0)
-                    break;
-                if (!takeBody(m_pending.constData(), take))
-                    return;
-                m_pending.remove(0, take);
-                m_chunkLeft -= take;
-                if (m_chunkLeft == 0)
-                    m_stage = Stage::chunkEnd;
-            } else if (m_stage == Stage::chunkEnd) {
-                if (m_pending.size() < 2)
-                    break;
-                if (!m_pending.startsWith("\r\n"))
-                    return fail(QStringLiteral("The reply's chunk framing is broken."));
-                m_pending.remove(0, 2);
-                m_stage = Stage::chunkSize;
-            }
-        }
+        if (!parse())
+            return;
     }
 }
 
-bool HttpExchange::parseHead(const QByteArray &head)
+bool HttpExchange::parse()
 {
-    const QList<QByteArray> lines = head.split('\n');
-    const QList<QByteArray> statusLine = lines.first().trimmed().split(' ');
-    bool ok = false;
-    const int status = statusLine.size() >= 2 ? statusLine[1].toInt(&ok) : 0;
-    if (!statusLine.first().startsWith("HTTP/1.") || !ok || status < 100 || status > 999) {
-        fail(QStringLiteral("The reply is not HTTP."));
-        return false;
-    }
-    if (status < 200)
-        return true; // an interim answer: the real one follows
+    while (!m_pending.isEmpty()) {
+        auto &parser = m_reply->parser;
+        beast::error_code ec;
+        const std::size_t taken = parser.put(
+            boost::asio::buffer(m_pending.constData(), std::size_t(m_pending.size())), ec);
+        m_pending.remove(0, qsizetype(taken));
+        if (parser.is_header_done() && parser.get().result_int() >= 200)
+            m_status = int(parser.get().result_int());
 
-    m_status = status;
-    bool chunked = false;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0)
-            continue;
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "content-length") {
-            m_contentLength = value.toLongLong(&ok);
-            if (!ok || m_contentLength < 0) {
-                fail(QStringLiteral("The reply's length is not a number."));
+        if (ec == http::error::need_more) {
+            // Only a chunk line or the trailers wait here once the header is in (the body itself
+            // is taken as it comes); the header section has the parser's own bound.
+            if (parser.is_header_done() && m_pending.size() > headerLimit) {
+                fail(QStringLiteral("The reply's chunk framing is broken."));
                 return false;
             }
-        } else if (name == "transfer-encoding" && value.toLower().contains("chunked")) {
-            chunked = true;
+            return true;
+        }
+        if (ec) {
+            if (ec == http::error::body_limit)
+                fail(QStringLiteral("The reply is larger than %1 MiB.")
+                         .arg(m_policy.maxBodyBytes / (1024 * 1024)));
+            else if (ec == http::error::header_limit)
+                fail(QStringLiteral("The reply's header section is longer than %1 KiB.")
+                         .arg(headerLimit / 1024));
+            else if (ec == http::error::bad_content_length)
+                fail(QStringLiteral("The reply's length is not a number."));
+            else if (parser.is_header_done())
+                fail(QStringLiteral("The reply's chunk framing is broken."));
+            else
+                fail(QStringLiteral("The reply is not HTTP."));
+            return false;
+        }
+        if (parser.is_header_done())
+            parser.eager(true); // the body is taken as it comes, whatever its framing
+        if (parser.is_done()) {
+            if (parser.get().result_int() >= 200) {
+                bodyComplete();
+                return false;
+            }
+            // An interim answer: the real one follows.
+            m_reply = std::make_unique<Reply>(m_policy, m_verb == "HEAD");
+        } else if (taken == 0) {
+            return true;
         }
     }
-    if (chunked)
-        m_contentLength = -1;
-    if (m_policy.maxBodyBytes > 0 && m_contentLength > m_policy.maxBodyBytes) {
-        // Refused before any of the body is read.
-        fail(QStringLiteral("The reply is larger than %1 MiB.")
-                 .arg(m_policy.maxBodyBytes / (1024 * 1024)));
-        return false;
-    }
-    if (m_verb == "HEAD" || status == 204 || status == 304 || m_contentLength == 0) {
-        bodyComplete();
-        return false;
-    }
-    m_stage = chunked ? Stage::chunkSize : Stage::body;
     return true;
 }
 
-bool HttpExchange::takeBody(const char *data, qint64 size)
+void HttpExchange::closed()
 {
-    if (m_policy.maxBodyBytes > 0 && m_received.size() + size > m_policy.maxBodyBytes) {
-        fail(QStringLiteral("The reply is larger than %1 MiB.")
-                 .arg(m_policy.maxBodyBytes / (1024 * 1024)));
-        return false;
-    }
-    m_received.append(data, size);
-    return true;
+    readAvailable();
+    if (m_finished)
+        return;
+    auto &parser = m_reply->parser;
+    if (!parser.got_some() && m_pending.isEmpty())
+        return fail(QStringLiteral("The relay closed the connection without a reply."));
+    // The end of a body that runs until close; anything else was cut short.
+    beast::error_code ec;
+    parser.put_eof(ec);
+    if (!ec && parser.is_done() && m_pending.isEmpty())
+        return bodyComplete();
+    fail(QStringLiteral("The relay closed the connection before the reply was complete."));
 }
 
 void HttpExchange::bodyComplete()
@@ -317,7 +310,7 @@ void HttpExchange::bodyComplete()
     outcome.status = m_status;
     outcome.kind = accepts(m_policy.statusRule, m_status) ? ReplyOutcome::Kind::accepted
                                                           : ReplyOutcome::Kind::refused;
-    outcome.body = std::move(m_received);
+    outcome.body = std::move(m_reply->parser.get().body());
     finish(std::move(outcome));
 }
 
@@ -332,12 +325,12 @@ void HttpExchange::fail(const QString &description, bool timedOut)
 
 void HttpExchange::finish(ReplyOutcome outcome)
 {
-    if (m_stage == Stage::done)
+    if (m_finished)
         return;
-    m_stage = Stage::done;
+    m_finished = true;
     m_idle.stop();
     m_deadline.stop();
-    m_received.clear();
+    m_reply.reset();
     m_pending.clear();
     if (m_socket) {
         m_socket->disconnect(this);
@@ -356,9 +349,9 @@ void HttpExchange::finish(ReplyOutcome outcome)
 void HttpExchange::cancel()
 {
     m_done = nullptr;
-    if (m_stage == Stage::done)
+    if (m_finished)
         return;
-    m_stage = Stage::done;
+    m_finished = true;
     m_idle.stop();
     m_deadline.stop();
     if (m_socket) {

@@ -18,9 +18,9 @@ namespace relay {
 // network thread. The socket is read by this object, never ahead of it: the socket's buffer is
 // bounded, so a relay that sends faster than the reply is read is held back by TCP, and every
 // byte of the body is counted as it arrives whatever its framing (Content-Length, chunked or
-// until close). The request is aborted as soon as the body passes the size bound, the header
-// section passes headerLimit, the connection stays silent for the request's transfer timeout or
-// the whole exchange passes the deadline.
+// until close): the bytes go to Beast's response parser as they are read. The request is aborted as
+// soon as the body passes the size bound, the header section passes headerLimit, the connection
+// stays silent for the request's transfer timeout or the whole exchange passes the deadline.
 //
 // Sent: the request line, Host, the request's raw headers in their order, Content-Length (for
 // a body) and "Connection: close"; no cookies, no Accept-Encoding (replies are taken as sent,
@@ -41,13 +41,13 @@ public:
     static constexpr qint64 socketBufferBytes = 64 * 1024;
 
 private:
-    enum class Stage { head, body, chunkSize, chunkData, chunkEnd, trailers, done };
+    struct Reply; // Beast's response parser, kept out of this header
 
     void connected();
     void writeMore();
     void readAvailable();
-    bool parseHead(const QByteArray &head);
-    bool takeBody(const char *data, qint64 size);
+    bool parse();
+    void closed();
     void bodyComplete();
     void fail(const QString &description, bool timedOut = false);
     void finish(ReplyOutcome outcome);
@@ -65,12 +65,10 @@ private:
     QTimer m_idle;
     QTimer m_deadline;
 
-    Stage m_stage = Stage::head;
-    QByteArray m_pending; // bytes read but not yet parsed (head, chunk lines)
+    bool m_finished = false;
+    std::unique_ptr<Reply> m_reply;
+    QByteArray m_pending; // bytes read but not yet taken by the parser (head, chunk lines)
     int m_status = 0;
-    qint64 m_contentLength = -1; // -1: until close (or chunked)
-    qint64 m_chunkLeft = 0;
-    QByteArray m_received;
 };
 
 } // namespace relay
