@@ -20,7 +20,10 @@ Server:
   --base-path PATH            path the app POSTs to (default /)
   --tls-cert FILE             serve HTTPS with this PEM certificate (needs --tls-key)
   --tls-key FILE              PEM private key for --tls-cert (keep it owner-readable only)
-  --max-connections N         open client connections served at once (default 2048)
+  --max-connections N         open client connections served at once (default 10000)
+  --max-connections-per-address N
+                              open connections from one client address (default 256)
+  --threads N                 event loops serving connections (default one per core)
   --trusted-proxy ADDR        peer address of a reverse proxy or load balancer whose
                               X-Forwarded-For names the client (repeatable)
   --access-log DEST           "-" for standard error (default), "off", or a file to append to
@@ -32,7 +35,12 @@ Speech to text ("openai-whisper"):
   --stt-model NAME            model name sent upstream instead of the app's "whisper-1"
   --stt-key-file FILE         owner-only file holding the upstream API key
   --pocketsphinx-model DIR    English model directory (default )" TALVIO_POCKETSPHINX_MODEL_DIR R"()
-  --stt-decoders N            PocketSphinx decoders kept loaded (default 2)
+  --stt-decoders N            PocketSphinx decoders, each decoding one piece of a recording
+                              at a time on its own thread (default 2, one per core here)
+  --stt-decoder-settings fast|standard
+                              search settings: fast (default) or the library's own, slower
+  --stt-max-wait SECONDS      refuse a recording with 503 when the recordings queued before
+                              it would keep it waiting longer than this (default 45)
 
 Chat ("openai-gpt"):
   --chat none|openai          backend (default none: 503 saying no chat backend is configured)
@@ -68,6 +76,20 @@ Protection:
   --chat-max-body BYTES       chat body limit (default 65536)
   --tts-max-text BYTES        speech text limit (default 8192)
   --upstream-timeout SECONDS  timeout of every upstream request (default 60)
+  --max-headers N             request header fields before 431 (default 100)
+  --max-header-bytes BYTES    request line and header size before 431 (default 16384)
+  --header-timeout SECONDS    a request's header must arrive within this (default 10)
+  --keep-alive-timeout SECONDS
+                              idle keep-alive connections are closed after this (default 5)
+  --body-timeout SECONDS      a body must arrive within this plus one second per 32 KiB
+                              (default 30)
+  --body-memory BYTES         request bodies held in memory at once before 503 (default
+                              268435456, 256 MiB)
+  --stt-max-seconds SECONDS   longest WAV recording transcribed (default 200)
+  --engine-wait SECONDS       longest wait for a free built-in engine before 503 (default 30)
+  --rate-limit-store URL      redis://HOST:PORT keeps the rate-limit counters in Redis so that
+                              every instance behind a balancer enforces one limit; when Redis
+                              cannot be reached each instance limits on its own (fail open)
 
   --help                      show this text
   --version                   show the version
@@ -80,6 +102,7 @@ Environment (secrets are never taken from the command line, never logged, never 
   group or others.
 
 Endpoints: POST <base path> (the app's protocol), GET /healthz, GET /metrics (Prometheus).
+Request bodies with a Content-Encoding are refused (415); Range headers are ignored.
 SIGTERM or SIGINT stops accepting connections and exits once requests in flight are answered.
 )";
 
@@ -167,13 +190,23 @@ std::string validate(const RelayConfig &c)
         return "--chat openai needs --chat-url";
     if (c.ttsBackend == "openai" && c.ttsUrl.empty())
         return "--tts openai needs --tts-url";
+    if (c.sttDecoderSettings != "fast" && c.sttDecoderSettings != "standard")
+        return "--stt-decoder-settings must be fast or standard";
+    if (!(c.sttMaxWaitSeconds > 0))
+        return "--stt-max-wait must be more than 0";
     if (c.tlsCert.empty() != c.tlsKey.empty())
         return "--tls-cert and --tls-key go together";
     if (c.regions.empty())
         return "--regions needs at least one region";
     if (c.sttDecoders < 1 || c.sttMaxInFlight < 1 || c.chatMaxInFlight < 1 ||
-        c.ttsMaxInFlight < 1 || c.maxConnections < 1 || c.upstreamTimeoutSeconds < 1)
+        c.ttsMaxInFlight < 1 || c.maxConnections < 1 || c.upstreamTimeoutSeconds < 1 ||
+        c.maxConnectionsPerAddress < 1 || c.threads < 0 || c.maxHeaders < 1 ||
+        c.maxHeaderBytes < 1024 || c.headerTimeoutSeconds < 1 || c.keepAliveTimeoutSeconds < 1 ||
+        c.bodyTimeoutSeconds < 1 || c.bodyMemoryBudget < 1 || c.sttMaxSeconds < 1 ||
+        c.engineWaitSeconds < 1)
         return "limits must be at least 1";
+    if (!c.rateLimitStore.empty() && c.rateLimitStore.rfind("redis://", 0) != 0)
+        return "--rate-limit-store must be redis://HOST:PORT";
     return {};
 }
 
@@ -207,6 +240,10 @@ ParseResult parseArguments(const std::vector<std::string> &args)
         {"--pocketsphinx-model",
          [&](const std::string &v) { return c.pocketsphinxModelDir = v, true; }},
         {"--stt-decoders", [&](const std::string &v) { return parseInt(v, c.sttDecoders); }},
+        {"--stt-decoder-settings",
+         [&](const std::string &v) { return c.sttDecoderSettings = v, true; }},
+        {"--stt-max-wait",
+         [&](const std::string &v) { return parseDouble(v, c.sttMaxWaitSeconds); }},
         {"--chat", [&](const std::string &v) { return c.chatBackend = v, true; }},
         {"--chat-url", [&](const std::string &v) { return c.chatUrl = v, true; }},
         {"--chat-model",
@@ -241,6 +278,21 @@ ParseResult parseArguments(const std::vector<std::string> &args)
         {"--tts-max-text", [&](const std::string &v) { return parseSize(v, c.ttsMaxText); }},
         {"--upstream-timeout",
          [&](const std::string &v) { return parseInt(v, c.upstreamTimeoutSeconds); }},
+        {"--max-connections-per-address",
+         [&](const std::string &v) { return parseSize(v, c.maxConnectionsPerAddress); }},
+        {"--threads", [&](const std::string &v) { return parseInt(v, c.threads); }},
+        {"--max-headers", [&](const std::string &v) { return parseSize(v, c.maxHeaders); }},
+        {"--max-header-bytes",
+         [&](const std::string &v) { return parseSize(v, c.maxHeaderBytes); }},
+        {"--header-timeout",
+         [&](const std::string &v) { return parseInt(v, c.headerTimeoutSeconds); }},
+        {"--keep-alive-timeout",
+         [&](const std::string &v) { return parseInt(v, c.keepAliveTimeoutSeconds); }},
+        {"--body-timeout", [&](const std::string &v) { return parseInt(v, c.bodyTimeoutSeconds); }},
+        {"--body-memory", [&](const std::string &v) { return parseSize(v, c.bodyMemoryBudget); }},
+        {"--stt-max-seconds", [&](const std::string &v) { return parseInt(v, c.sttMaxSeconds); }},
+        {"--engine-wait", [&](const std::string &v) { return parseInt(v, c.engineWaitSeconds); }},
+        {"--rate-limit-store", [&](const std::string &v) { return c.rateLimitStore = v, true; }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -21,6 +21,8 @@ struct RelayConfig {
     std::string sttKeyFile;
     std::string pocketsphinxModelDir;
     int sttDecoders = 2;
+    std::string sttDecoderSettings = "fast"; // fast | standard
+    double sttMaxWaitSeconds = 45.0;
 
     std::string chatBackend = "none"; // none | openai
     std::string chatUrl;
@@ -42,11 +44,22 @@ struct RelayConfig {
     std::size_t sttMaxInFlight = 8;
     std::size_t chatMaxInFlight = 256;
     std::size_t ttsMaxInFlight = 32;
-    std::size_t maxConnections = 2048;
+    std::size_t maxConnections = 10000;
+    std::size_t maxConnectionsPerAddress = 256;
+    int threads = 0; // event loops; 0 = one per core
     std::size_t sttMaxBody = 25u * 1024 * 1024;
     std::size_t chatMaxBody = 64u * 1024;
     std::size_t ttsMaxText = 8u * 1024;
     int upstreamTimeoutSeconds = 60;
+    std::size_t maxHeaders = 100;
+    std::size_t maxHeaderBytes = 16u * 1024;
+    int headerTimeoutSeconds = 10;   // a request's header must arrive within this
+    int keepAliveTimeoutSeconds = 5; // an idle keep-alive connection is closed after this
+    int bodyTimeoutSeconds = 30;     // plus one second per 32 KiB of declared body
+    std::size_t bodyMemoryBudget = 256u * 1024 * 1024; // request bodies held at once
+    int sttMaxSeconds = 200;                           // longest transcription audio accepted
+    int engineWaitSeconds = 30;                        // longest wait for a free built-in engine
+    std::string rateLimitStore;                        // "" (per instance) or redis://HOST:PORT
     std::vector<std::string> trustedProxies;
 
     std::string tlsCert;

@@ -1,14 +1,63 @@
 // A stand-in for an OpenAI-compatible chat upstream that answers every POST with a fixed
-// completion, optionally after a delay. Loopback only; used by the relay's load benchmarks.
-#include "server/worker_pool.h"
+// completion, optionally after a delay. Event-driven (a timer per delayed request, no thread), so
+// it can hold 10,000 requests at once. Loopback only; used by the relay's load benchmarks.
+#include <utility>
 
-#include <httplib.h>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <thread>
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+
+namespace {
+
+const std::string kCompletion =
+    R"({"id":"bench","object":"chat.completion","created":1,"model":"bench","choices":[{"index":0,"message":{"role":"assistant","content":"Hello! How can I help you today?"},"finish_reason":"stop"}],"usage":{"prompt_tokens":9,"completion_tokens":9,"total_tokens":18}})";
+
+net::awaitable<void> serve(tcp::socket socket, int delayMs)
+{
+    beast::tcp_stream stream(std::move(socket));
+    beast::flat_buffer buffer;
+    net::steady_timer timer(stream.get_executor());
+    for (;;) {
+        http::request<http::string_body> req;
+        beast::error_code ec;
+        co_await http::async_read(stream, buffer, req, net::redirect_error(net::use_awaitable, ec));
+        if (ec)
+            co_return;
+        if (delayMs > 0) {
+            timer.expires_after(std::chrono::milliseconds(delayMs));
+            co_await timer.async_wait(net::redirect_error(net::use_awaitable, ec));
+        }
+        http::response<http::string_body> res{http::status::ok, 11};
+        res.set(http::field::content_type, "application/json");
+        res.body() = kCompletion;
+        res.keep_alive(req.keep_alive());
+        res.prepare_payload();
+        co_await http::async_write(stream, res, net::redirect_error(net::use_awaitable, ec));
+        if (ec || !req.keep_alive())
+            co_return;
+    }
+}
+
+net::awaitable<void> acceptLoop(tcp::acceptor &acceptor, int delayMs)
+{
+    for (;;) {
+        auto socket = co_await acceptor.async_accept(net::use_awaitable);
+        socket.set_option(tcp::no_delay(true));
+        net::co_spawn(acceptor.get_executor(), serve(std::move(socket), delayMs), net::detached);
+    }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -16,32 +65,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: talvio-relay-bench-upstream PORT [DELAY_MS]\n");
         return 2;
     }
-    const int port = std::atoi(argv[1]);
+    const auto port = static_cast<unsigned short>(std::atoi(argv[1]));
     const int delayMs = argc > 2 ? std::atoi(argv[2]) : 0;
-    const std::string completion =
-        R"({"id":"bench","object":"chat.completion","created":1,"model":"bench","choices":[{"index":0,"message":{"role":"assistant","content":"Hello! How can I help you today?"},"finish_reason":"stop"}],"usage":{"prompt_tokens":9,"completion_tokens":9,"total_tokens":18}})";
-
-    httplib::Server server;
-    server.new_task_queue = [] { return new relay::WorkerPool(4096, 64); };
-    server.set_tcp_nodelay(true);
-    server.set_keep_alive_max_count(1000000);
-    server.set_keep_alive_timeout(30);
-    int listenSocket = -1;
-    server.set_socket_options([&](int sock) {
-        int yes = 1;
-        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listenSocket = sock;
-    });
-    server.Post(".*", [&](const httplib::Request &, httplib::Response &res) {
-        if (delayMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-        res.set_content(completion, "application/json");
-    });
-    if (!server.bind_to_port("127.0.0.1", port)) {
-        std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
-        return 1;
-    }
-    ::listen(listenSocket, 4096);
-    server.listen_after_bind();
+    net::io_context io(1);
+    tcp::acceptor acceptor(io);
+    const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), port);
+    acceptor.open(endpoint.protocol());
+    acceptor.set_option(net::socket_base::reuse_address(true));
+    acceptor.bind(endpoint);
+    acceptor.listen(4096);
+    net::co_spawn(io, acceptLoop(acceptor, delayMs), net::detached);
+    io.run();
     return 0;
 }

@@ -1,10 +1,10 @@
 // Figures of the built-in engines: PocketSphinx real-time factor on a 10-second English clip, and
 // espeak-ng + MP3 latency for a ~100-character sentence in every language of the catalogue.
 #include "backends/builtin_speech_backend.h"
-#include "sample_phrases.h"
-#include "protocol/speech_params.h"
-#include "engines/speech_recognizer.h"
+#include "engines/pocketsphinx_decoder.h"
 #include "engines/wav_decoder.h"
+#include "protocol/speech_params.h"
+#include "sample_phrases.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,17 +35,19 @@ void benchRecognizer(const std::string &clipPath)
         std::exit(1);
     }
     const double audioSeconds = speech.samples.size() / double(relay::kRecognizerSampleRate);
-    relay::SpeechRecognizer recognizer(TALVIO_POCKETSPHINX_MODEL_DIR, 1);
-    recognizer.recognize(speech.samples); // warm-up
+    relay::PocketSphinxDecoder recognizer(TALVIO_POCKETSPHINX_MODEL_DIR,
+                                          relay::DecoderSettings::fast());
+    recognizer.decode(speech.samples.data(), speech.samples.size()); // warm-up
     std::vector<double> times;
     std::string text;
     for (int i = 0; i < 3; ++i) {
         auto t = Clock::now();
-        text = recognizer.recognize(speech.samples);
+        text = recognizer.decode(speech.samples.data(), speech.samples.size());
         times.push_back(millisSince(t) / 1000.0);
     }
     std::sort(times.begin(), times.end());
-    std::printf("PocketSphinx: %.1f s clip, decode median %.2f s, real-time factor %.2f (min %.2f, "
+    std::printf("PocketSphinx (one decoder, fast settings): %.1f s clip, decode median %.2f s, "
+                "real-time factor %.2f (min %.2f, "
                 "max %.2f)\n",
                 audioSeconds, times[1], times[1] / audioSeconds, times[0] / audioSeconds,
                 times[2] / audioSeconds);

@@ -1,8 +1,8 @@
 #include "discardingserver.h"
 
 #include "audio/chinesescript.h"
-#include "core/console.h"
 #include "platform/cld2languagerecognizer.h"
+#include "platform/console.h"
 #include "platform/locale.h"
 #include "services/openaiwhisperapi.h"
 
@@ -81,7 +81,7 @@ void transcribeThreeMinuteRecording(benchmark::State &state)
         timer.start();
         client.transcribe(
             path, std::nullopt, [&done](const QString &) { done = true; },
-            [&done](const QString &) { done = true; });
+            [&done](const RelayFailure &) { done = true; });
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         loop.exec(); // until the server has the whole body
         mainThreadMs += threadCpuMilliseconds() - cpuStart;

@@ -1,6 +1,6 @@
 // Re-filtering the note list on a keystroke, at 100,000 notes.
+#include "app/desktopplatform.h"
 #include "core/whisperstate.h"
-#include "platform/desktopplatform.h"
 #include "ui/main/notesfiltermodel.h"
 #include "ui/main/notesmodel.h"
 

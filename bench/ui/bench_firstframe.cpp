@@ -1,9 +1,9 @@
 // From creating the window to its first frame that shows the notes, with 10,000 stored notes.
 // Runs offscreen with the software renderer, like the screenshot command.
+#include "app/desktopplatform.h"
 #include "app/window.h"
 #include "core/settingskeys.h"
 #include "core/whisperstate.h"
-#include "platform/desktopplatform.h"
 #include "platform/reviewprompt.h"
 #include "platform/settingsstore.h"
 

@@ -4,12 +4,59 @@
 
 namespace relay {
 
+namespace {
+
+// Decodes one UTF-8 sequence at `at`; returns its length, or 0 when it is malformed.
+std::size_t decodeUtf8(const std::string &text, std::size_t at, char32_t &cp)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
+    cp = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (byte(at + i) & 0x3F);
+    }
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// Characters XML 1.0 allows, less the Unicode non-characters (U+FDD0..U+FDEF and every
+// U+xxFFFE/U+xxFFFF), which synthesis services refuse.
+bool allowedInSsml(char32_t cp)
+{
+    if (cp < 0x20)
+        return cp == '\t' || cp == '\n' || cp == '\r';
+    if (cp >= 0xFDD0 && cp <= 0xFDEF)
+        return false;
+    if ((cp & 0xFFFE) == 0xFFFE)
+        return false;
+    return true;
+}
+
+} // namespace
+
 std::string xmlEscape(const std::string &text)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        switch (c) {
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t cp = 0;
+        const std::size_t length = decodeUtf8(text, at, cp);
+        if (length == 0) {
+            ++at; // a stray byte is dropped: it cannot be written as XML
+            continue;
+        }
+        switch (cp) {
         case '&':
             out += "&amp;";
             break;
@@ -26,12 +73,12 @@ std::string xmlEscape(const std::string &text)
             out += "&apos;";
             break;
         default:
-            // Control characters other than tab and line breaks are not allowed in XML 1.0.
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            if (!allowedInSsml(cp))
                 out += ' ';
             else
-                out += c;
+                out.append(text, at, length);
         }
+        at += length;
     }
     return out;
 }
@@ -66,7 +113,7 @@ ServiceReply AzureSpeechBackend::speak(const SpeechParams &params)
         request.headers.push_back("Ocp-Apim-Subscription-Key: " + subscriptionKey_);
     request.body = buildSsml(params);
 
-    return relayUpstreamAudio(request);
+    return relayUpstreamAudio(std::move(request));
 }
 
 } // namespace relay

@@ -7,6 +7,7 @@
 #include "backends/openai_speech_backend.h"
 #include "backends/openai_transcription_backend.h"
 #include "engines/espeak_synthesizer.h"
+#include "engines/japanese_reading.h"
 #include "protocol/service_handlers.h"
 #include "secret_source.h"
 
@@ -28,7 +29,12 @@ ServiceSet makeServices(const RelayConfig &c, std::string &error)
             c.sttUrl, c.sttModel, secret(c.sttKeyFile, "TALVIO_RELAY_STT_KEY"),
             c.upstreamTimeoutSeconds);
     } else {
-        auto recognizer = std::make_shared<SpeechRecognizer>(c.pocketsphinxModelDir, c.sttDecoders);
+        RecognizerOptions options;
+        options.decoders = c.sttDecoders;
+        options.settings = c.sttDecoderSettings == "standard" ? DecoderSettings::standard()
+                                                              : DecoderSettings::fast();
+        options.maxWaitSeconds = c.sttMaxWaitSeconds;
+        auto recognizer = std::make_shared<SpeechRecognizer>(c.pocketsphinxModelDir, options);
         if (!recognizer->isReady() && error.empty())
             error = recognizer->loadError();
         stt = std::make_unique<BuiltinTranscriptionBackend>(std::move(recognizer));
@@ -50,6 +56,8 @@ ServiceSet makeServices(const RelayConfig &c, std::string &error)
     } else {
         if (!EspeakSynthesizer::instance().isReady() && error.empty())
             error = "espeak-ng could not be initialised (is espeak-ng-data installed?)";
+        if (!JapaneseReading::instance().isReady() && error.empty())
+            error = "MeCab could not load its dictionary (is mecab-ipadic-utf8 installed?)";
         tts = std::make_unique<BuiltinSpeechBackend>();
     }
 

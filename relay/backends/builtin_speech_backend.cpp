@@ -1,6 +1,7 @@
 #include "backends/builtin_speech_backend.h"
 
 #include "engines/espeak_synthesizer.h"
+#include "engines/japanese_reading.h"
 #include "engines/mp3_encoder.h"
 
 namespace relay {
@@ -8,7 +9,11 @@ namespace relay {
 ServiceReply BuiltinSpeechBackend::speak(const SpeechParams &params)
 {
     auto &synth = EspeakSynthesizer::instance();
-    SynthesizedSpeech speech = synth.synthesize(espeakVoiceName(params.voice), params.text);
+    // espeak-ng reads kana but not kanji: Japanese is spelled out in kana first.
+    const std::string text = params.voice.espeakVoice == "ja"
+                                 ? JapaneseReading::instance().toKana(params.text)
+                                 : params.text;
+    SynthesizedSpeech speech = synth.synthesize(espeakVoiceName(params.voice), text);
     if (!speech.ok)
         return errorReply(500, "synthesis_failed", "The built-in speech engine failed.");
     ServiceReply reply;

@@ -4,7 +4,8 @@
 
 namespace relay {
 
-// Offline speech for every language of the catalogue with espeak-ng, returned as MP3.
+// Offline speech for every language of the catalogue with espeak-ng, returned as MP3; Japanese
+// kanji are read as kana first.
 class BuiltinSpeechBackend : public SpeechBackend {
 public:
     ServiceReply speak(const SpeechParams &params) override;

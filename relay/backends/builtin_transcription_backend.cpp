@@ -1,5 +1,6 @@
 #include "backends/builtin_transcription_backend.h"
 
+#include "engines/transcript_finishing.h"
 #include "engines/wav_decoder.h"
 
 #include <nlohmann/json.hpp>
@@ -29,8 +30,16 @@ ServiceReply BuiltinTranscriptionBackend::transcribe(const TranscriptionJob &job
                           "The built-in speech recognizer takes WAV recordings: " + speech.detail +
                               ".");
     }
-    const std::string text = recognizer_->recognize(speech.samples);
-    return jsonReply(200, nlohmann::json{{"text", text}}.dump());
+    const Recognition heard = recognizer_->recognize(speech.samples);
+    if (heard.status == Recognition::Status::Busy) {
+        ServiceReply reply = errorReply(503, "busy",
+                                        "The built-in speech recognizer has more recordings "
+                                        "queued than it can finish in time; try again shortly.");
+        reply.headers.emplace_back("Retry-After", std::to_string(heard.retryAfterSeconds));
+        reply.rejection = "in_flight"; // counted with the other saturation refusals
+        return reply;
+    }
+    return jsonReply(200, nlohmann::json{{"text", joinRecognizedPieces(heard.pieces)}}.dump());
 }
 
 } // namespace relay

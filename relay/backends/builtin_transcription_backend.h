@@ -7,7 +7,8 @@
 
 namespace relay {
 
-// Offline English transcription of WAV uploads with PocketSphinx.
+// Offline English transcription of WAV uploads with PocketSphinx, with the words finished as
+// sentences. A recognizer with too much queued answers 503 with Retry-After.
 class BuiltinTranscriptionBackend : public TranscriptionBackend {
 public:
     explicit BuiltinTranscriptionBackend(std::shared_ptr<SpeechRecognizer> recognizer);

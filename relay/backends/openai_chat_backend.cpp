@@ -20,13 +20,14 @@ ServiceReply OpenAiChatBackend::complete(const std::string &upstreamBody,
         request.headers.push_back("Authorization: Bearer " + apiKey_);
     request.body = upstreamBody;
 
-    UpstreamResult result = postUpstream(request);
-    if (result.outcome != UpstreamResult::Outcome::Ok || result.status != 200)
-        return upstreamFailure(result);
-    auto normalized = normalizeChatReply(result.body, appModel);
-    if (!normalized)
-        return errorReply(502, "upstream_error", "The upstream chat reply was not understood.");
-    return jsonReply(200, std::move(*normalized));
+    return deferToUpstream(std::move(request), [appModel](UpstreamResult &&result) {
+        if (result.outcome != UpstreamResult::Outcome::Ok || result.status != 200)
+            return upstreamFailure(result);
+        auto normalized = normalizeChatReply(result.body, appModel);
+        if (!normalized)
+            return errorReply(502, "upstream_error", "The upstream chat reply was not understood.");
+        return jsonReply(200, std::move(*normalized));
+    });
 }
 
 } // namespace relay

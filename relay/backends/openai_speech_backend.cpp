@@ -37,7 +37,7 @@ ServiceReply OpenAiSpeechBackend::speak(const SpeechParams &params)
         request.headers.push_back("Authorization: Bearer " + apiKey_);
     request.body = body.dump();
 
-    return relayUpstreamAudio(request);
+    return relayUpstreamAudio(std::move(request));
 }
 
 } // namespace relay

@@ -13,6 +13,34 @@ bool looksLikeWav(const std::string &audio)
            audio.compare(8, 4, "WAVE") == 0;
 }
 
+std::string safeFileName(const std::string &name)
+{
+    // The client's name goes into a quoted form header upstream: only plain characters pass, so
+    // it can neither close the quotes nor add parameters or lines.
+    std::string safe;
+    for (char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
+        if (plain && safe.size() < 64)
+            safe += c;
+    }
+    if (safe.empty() || safe.find_first_not_of('.') == std::string::npos)
+        return "audio";
+    return safe;
+}
+
+std::string safeContentType(const std::string &type)
+{
+    for (char c : type) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '/' || c == '.' || c == '-' || c == '+' ||
+                           c == '_';
+        if (!plain)
+            return "application/octet-stream";
+    }
+    return type.size() > 100 ? "application/octet-stream" : type;
+}
+
 OpenAiTranscriptionBackend::OpenAiTranscriptionBackend(std::string url, std::string modelOverride,
                                                        std::string apiKey, int timeoutSeconds)
     : url_(std::move(url)), modelOverride_(std::move(modelOverride)), apiKey_(std::move(apiKey)),
@@ -22,7 +50,7 @@ OpenAiTranscriptionBackend::OpenAiTranscriptionBackend(std::string url, std::str
 ServiceReply OpenAiTranscriptionBackend::transcribe(const TranscriptionJob &job)
 {
     // Providers pick the decoder by file name; the app labels its WAV recordings "audio.m4a".
-    FormPart file{"file", job.filename, job.contentType, job.audio};
+    FormPart file{"file", safeFileName(job.filename), safeContentType(job.contentType), job.audio};
     if (looksLikeWav(job.audio)) {
         file.filename = "audio.wav";
         file.contentType = "audio/wav";
@@ -43,15 +71,17 @@ ServiceReply OpenAiTranscriptionBackend::transcribe(const TranscriptionJob &job)
         request.headers.push_back("Authorization: Bearer " + apiKey_);
     request.body = buildMultipart(parts, boundary);
 
-    UpstreamResult result = postUpstream(request);
-    if (result.outcome != UpstreamResult::Outcome::Ok || result.status < 200 || result.status > 299)
-        return upstreamFailure(result);
-    auto reply = nlohmann::json::parse(result.body, nullptr, false);
-    if (reply.is_discarded() || !reply.is_object() || !reply.contains("text") ||
-        !reply["text"].is_string())
-        return errorReply(502, "upstream_error",
-                          "The upstream transcription reply was not understood.");
-    return jsonReply(200, nlohmann::json{{"text", reply["text"]}}.dump());
+    return deferToUpstream(std::move(request), [](UpstreamResult &&result) {
+        if (result.outcome != UpstreamResult::Outcome::Ok || result.status < 200 ||
+            result.status > 299)
+            return upstreamFailure(result);
+        auto reply = nlohmann::json::parse(result.body, nullptr, false);
+        if (reply.is_discarded() || !reply.is_object() || !reply.contains("text") ||
+            !reply["text"].is_string())
+            return errorReply(502, "upstream_error",
+                              "The upstream transcription reply was not understood.");
+        return jsonReply(200, nlohmann::json{{"text", reply["text"]}}.dump());
+    });
 }
 
 } // namespace relay

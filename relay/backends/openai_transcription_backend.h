@@ -22,4 +22,9 @@ private:
 // True for a RIFF/WAVE file, whatever name and type the client gave it.
 bool looksLikeWav(const std::string &audio);
 
+// The client's upload name reduced to letters, digits, '.', '-' and '_' (at most 64), or "audio".
+std::string safeFileName(const std::string &name);
+// The client's part type when it is a plain media type, else application/octet-stream.
+std::string safeContentType(const std::string &type);
+
 } // namespace relay

@@ -1,127 +1,303 @@
 #include "backends/upstream_client.h"
 
-#include <curl/curl.h>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
 
-#include <memory>
+#include <chrono>
+#include <optional>
 
 namespace relay {
 
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
 namespace {
 
-struct ReplySink {
-    std::string *body;
-    std::size_t limit;
-    bool overflow = false;
+constexpr std::size_t kIdlePerUpstream = 64;
+
+struct ParsedUrl {
+    bool tls = false;
+    std::string host;
+    std::string port;
+    std::string target;
 };
 
-size_t writeBody(char *data, size_t size, size_t count, void *userdata)
+std::optional<ParsedUrl> parseUrl(const std::string &url)
 {
-    auto *sink = static_cast<ReplySink *>(userdata);
-    const size_t n = size * count;
-    if (sink->body->size() + n > sink->limit) {
-        sink->overflow = true;
-        return 0; // aborts the transfer
+    ParsedUrl u;
+    std::string rest;
+    if (url.rfind("http://", 0) == 0) {
+        rest = url.substr(7);
+    } else if (url.rfind("https://", 0) == 0) {
+        u.tls = true;
+        rest = url.substr(8);
+    } else {
+        return std::nullopt;
     }
-    sink->body->append(data, n);
-    return n;
+    const auto slash = rest.find_first_of("/?");
+    std::string authority = rest.substr(0, slash);
+    u.target = slash == std::string::npos ? "/" : rest.substr(slash);
+    if (u.target.front() == '?')
+        u.target.insert(0, "/");
+    if (authority.find('@') != std::string::npos || authority.empty())
+        return std::nullopt;
+    if (authority.front() == '[') {
+        const auto close = authority.find(']');
+        if (close == std::string::npos)
+            return std::nullopt;
+        u.host = authority.substr(1, close - 1);
+        if (close + 1 < authority.size() && authority[close + 1] == ':')
+            u.port = authority.substr(close + 2);
+    } else if (const auto colon = authority.rfind(':'); colon != std::string::npos) {
+        u.host = authority.substr(0, colon);
+        u.port = authority.substr(colon + 1);
+    } else {
+        u.host = authority;
+    }
+    if (u.port.empty())
+        u.port = u.tls ? "443" : "80";
+    if (u.host.empty())
+        return std::nullopt;
+    return u;
 }
-
-struct HandleDeleter {
-    void operator()(CURL *h) const { curl_easy_cleanup(h); }
-};
-
-CURL *threadHandle()
-{
-    thread_local std::unique_ptr<CURL, HandleDeleter> handle(curl_easy_init());
-    return handle.get();
-}
-
-struct HeaderListDeleter {
-    void operator()(curl_slist *l) const { curl_slist_free_all(l); }
-};
 
 } // namespace
 
-void initUpstreamClient()
+// One kept-alive connection to an upstream, plain or TLS, bound to the event loop that opened it.
+struct UpstreamClient::Connection {
+    std::optional<beast::tcp_stream> plain;
+    std::optional<beast::ssl_stream<beast::tcp_stream>> tls;
+    beast::flat_buffer buffer;
+    net::any_io_executor executor;
+
+    beast::tcp_stream &lowest() { return plain ? *plain : beast::get_lowest_layer(*tls); }
+};
+
+namespace {
+
+using Connection = UpstreamClient::Connection;
+
+enum class Stage { Connect, Exchange };
+
+struct Exchange {
+    beast::error_code error;
+    Stage stage = Stage::Connect;
+    bool sentAll = false;
+    bool gotAnyReply = false;
+};
+
+template <class Stream>
+net::awaitable<void> exchange(Stream &stream, Connection &c, const ParsedUrl &url,
+                              const UpstreamRequest &request, Clock::time_point deadline,
+                              UpstreamResult &result, bool &keepAlive, Exchange &state)
 {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
+    http::request<http::string_body> req{http::verb::post, url.target, 11};
+    const bool defaultPort = url.port == (url.tls ? "443" : "80");
+    req.set(http::field::host, defaultPort ? url.host : url.host + ":" + url.port);
+    req.set(http::field::user_agent, "talvio-relay/0.1");
+    for (const auto &line : request.headers) {
+        const auto colon = line.find(':');
+        if (colon == std::string::npos)
+            continue;
+        std::string value = line.substr(colon + 1);
+        value.erase(0, value.find_first_not_of(' '));
+        req.set(line.substr(0, colon), value);
+    }
+    req.body() = request.body;
+    req.keep_alive(true);
+    req.prepare_payload();
+
+    c.lowest().expires_at(deadline);
+    beast::error_code writeError;
+    co_await http::async_write(stream, req, net::redirect_error(net::use_awaitable, writeError));
+    if (writeError) {
+        state.error = writeError;
+        co_return;
+    }
+    state.sentAll = true;
+
+    http::response_parser<http::string_body> parser;
+    parser.header_limit(64 * 1024);
+    parser.body_limit(request.maxReplyBytes);
+    c.lowest().expires_at(deadline);
+    beast::error_code readError;
+    const std::size_t read = co_await http::async_read(
+        stream, c.buffer, parser, net::redirect_error(net::use_awaitable, readError));
+    state.gotAnyReply = read > 0 || parser.got_some();
+    if (readError) {
+        state.error = readError;
+        if (readError == http::error::body_limit) {
+            result.outcome = UpstreamResult::Outcome::TooLarge;
+            result.status = parser.get().result_int();
+        }
+        co_return;
+    }
+    auto &res = parser.get();
+    result.outcome = UpstreamResult::Outcome::Ok;
+    result.status = res.result_int();
+    result.contentType = std::string(res[http::field::content_type]);
+    result.body = std::move(res.body());
+    keepAlive = res.keep_alive();
 }
 
-UpstreamResult postUpstream(const UpstreamRequest &request)
+} // namespace
+
+UpstreamClient::UpstreamClient()
+    : tls_(std::make_unique<net::ssl::context>(net::ssl::context::tls_client))
+{
+    tls_->set_default_verify_paths();
+    tls_->set_verify_mode(net::ssl::verify_peer);
+}
+
+UpstreamClient::~UpstreamClient() = default;
+
+void UpstreamClient::clear()
+{
+    std::lock_guard lock(mutex_);
+    idle_.clear();
+}
+
+std::unique_ptr<UpstreamClient::Connection> UpstreamClient::takeIdle(const std::string &key)
+{
+    std::lock_guard lock(mutex_);
+    auto it = idle_.find(key);
+    if (it == idle_.end())
+        return nullptr;
+    auto c = std::move(it->second);
+    idle_.erase(it);
+    return c;
+}
+
+void UpstreamClient::keepIdle(const std::string &key, std::unique_ptr<Connection> connection)
+{
+    connection->lowest().expires_never();
+    std::lock_guard lock(mutex_);
+    if (idle_.count(key) < kIdlePerUpstream)
+        idle_.emplace(key, std::move(connection));
+}
+
+net::awaitable<UpstreamResult> UpstreamClient::post(const UpstreamRequest &request)
 {
     UpstreamResult result;
-    CURL *curl = threadHandle();
-    if (!curl)
-        return result;
-    curl_easy_reset(curl);
-
-    std::unique_ptr<curl_slist, HeaderListDeleter> headers;
-    curl_slist *list = nullptr;
-    for (const auto &line : request.headers)
-        list = curl_slist_append(list, line.c_str());
-    // No "Expect: 100-continue" round trip, and no default Accept header of curl's own.
-    list = curl_slist_append(list, "Expect:");
-    list = curl_slist_append(list, "Accept:");
-    headers.reset(list);
-
-    ReplySink sink{&result.body, request.maxReplyBytes};
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "talvio-relay/0.1");
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-    if (char *type = nullptr;
-        curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
-        result.contentType = type;
-
-    switch (code) {
-    case CURLE_OK:
-        result.outcome = UpstreamResult::Outcome::Ok;
-        break;
-    case CURLE_OPERATION_TIMEDOUT:
-        result.outcome = UpstreamResult::Outcome::TimedOut;
-        break;
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_SSL_CONNECT_ERROR:
+    const auto url = parseUrl(request.url);
+    if (!url) {
         result.outcome = UpstreamResult::Outcome::Unreachable;
-        break;
-    case CURLE_WRITE_ERROR:
-        result.outcome =
-            sink.overflow ? UpstreamResult::Outcome::TooLarge : UpstreamResult::Outcome::Failed;
-        break;
-    default:
-        result.outcome = UpstreamResult::Outcome::Failed;
-        break;
+        co_return result;
     }
-    // Reset so the handle holds no reference to this call's header list or body.
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, nullptr);
-    return result;
+    const auto deadline = Clock::now() + std::chrono::seconds(request.timeoutSeconds);
+    auto executor = co_await net::this_coro::executor;
+    // Connections belong to one event loop: the key names the loop as well as the upstream.
+    const std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(
+                                &net::query(executor, net::execution::context))) +
+                            (url->tls ? "|s|" : "|p|") + url->host + "|" + url->port;
+
+    // A kept-alive connection may have been closed by the upstream meanwhile: a reused one that
+    // fails before any reply byte is retried once on a fresh connection.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::unique_ptr<Connection> c = attempt == 0 ? takeIdle(key) : nullptr;
+        const bool reused = c != nullptr;
+        if (!c) {
+            c = std::make_unique<Connection>();
+            c->executor = executor;
+            tcp::resolver resolver(executor);
+            beast::error_code resolveError;
+            auto endpoints = co_await resolver.async_resolve(
+                url->host, url->port, net::redirect_error(net::use_awaitable, resolveError));
+            if (resolveError) {
+                result.outcome = UpstreamResult::Outcome::Unreachable;
+                co_return result;
+            }
+            if (url->tls)
+                c->tls.emplace(executor, *tls_);
+            else
+                c->plain.emplace(executor);
+            const auto connectDeadline =
+                std::min(deadline, Clock::now() + std::chrono::seconds(10));
+            c->lowest().expires_at(connectDeadline);
+            beast::error_code connectError;
+            co_await c->lowest().async_connect(
+                endpoints, net::redirect_error(net::use_awaitable, connectError));
+            if (connectError) {
+                result.outcome = connectError == beast::error::timeout && Clock::now() >= deadline
+                                     ? UpstreamResult::Outcome::TimedOut
+                                     : UpstreamResult::Outcome::Unreachable;
+                co_return result;
+            }
+            c->lowest().socket().set_option(tcp::no_delay(true));
+            if (url->tls) {
+                if (!SSL_set_tlsext_host_name(c->tls->native_handle(), url->host.c_str())) {
+                    result.outcome = UpstreamResult::Outcome::Unreachable;
+                    co_return result;
+                }
+                c->tls->set_verify_callback(net::ssl::host_name_verification(url->host));
+                c->lowest().expires_at(connectDeadline);
+                beast::error_code handshakeError;
+                co_await c->tls->async_handshake(
+                    net::ssl::stream_base::client,
+                    net::redirect_error(net::use_awaitable, handshakeError));
+                if (handshakeError) {
+                    result.outcome = UpstreamResult::Outcome::Unreachable;
+                    co_return result;
+                }
+            }
+        }
+
+        bool keepAlive = false;
+        Exchange state;
+        state.stage = Stage::Exchange;
+        if (c->tls)
+            co_await exchange(*c->tls, *c, *url, request, deadline, result, keepAlive, state);
+        else
+            co_await exchange(*c->plain, *c, *url, request, deadline, result, keepAlive, state);
+
+        if (!state.error) {
+            if (keepAlive)
+                keepIdle(key, std::move(c));
+            co_return result;
+        }
+        if (reused && !state.gotAnyReply && state.error != beast::error::timeout)
+            continue;
+        if (result.outcome == UpstreamResult::Outcome::TooLarge)
+            co_return result;
+        result.outcome = state.error == beast::error::timeout ? UpstreamResult::Outcome::TimedOut
+                                                              : UpstreamResult::Outcome::Failed;
+        co_return result;
+    }
+    co_return result;
 }
 
-ServiceReply relayUpstreamAudio(const UpstreamRequest &request)
+void initUpstreamClient() {}
+
+ServiceReply deferToUpstream(UpstreamRequest request,
+                             std::function<ServiceReply(UpstreamResult &&)> finish)
 {
-    UpstreamResult result = postUpstream(request);
-    if (result.outcome != UpstreamResult::Outcome::Ok || result.status < 200 || result.status > 299)
-        return upstreamFailure(result);
     ServiceReply reply;
-    reply.status = 200;
-    reply.contentType = "audio/mpeg";
-    reply.body = std::move(result.body);
+    reply.upstream =
+        std::make_shared<UpstreamCall>(UpstreamCall{std::move(request), std::move(finish)});
     return reply;
+}
+
+ServiceReply relayUpstreamAudio(UpstreamRequest request)
+{
+    return deferToUpstream(std::move(request), [](UpstreamResult &&result) {
+        if (result.outcome != UpstreamResult::Outcome::Ok || result.status < 200 ||
+            result.status > 299)
+            return upstreamFailure(result);
+        ServiceReply reply;
+        reply.status = 200;
+        reply.contentType = "audio/mpeg";
+        reply.body = std::move(result.body);
+        return reply;
+    });
 }
 
 ServiceReply upstreamFailure(const UpstreamResult &result)

@@ -2,9 +2,22 @@
 
 #include "protocol/service_reply.h"
 
+// Boost 1.74's awaitable.hpp uses std::exchange without including <utility>.
+#include <utility>
+
+#include <boost/asio/awaitable.hpp>
+
 #include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+namespace boost::asio::ssl {
+class context;
+}
 
 namespace relay {
 
@@ -24,20 +37,55 @@ struct UpstreamResult {
     std::string body;
 };
 
-// POSTs to an upstream with libcurl. Each thread keeps one handle, so connections to the same
-// upstream are reused across requests served by that thread. Redirects are not followed and only
-// http and https are allowed, so a reply cannot steer the relay elsewhere.
-UpstreamResult postUpstream(const UpstreamRequest &request);
+// What a forwarder asks of its upstream: the request, and what to make of the answer. A forwarder
+// returns it inside its reply (ServiceReply::upstream) instead of waiting for the answer, so the
+// server's event loop makes the call without holding a thread while the upstream thinks.
+struct UpstreamCall {
+    UpstreamRequest request;
+    std::function<ServiceReply(UpstreamResult &&)> finish;
+};
+
+// A reply that is only complete once `request` has been answered and `finish` has turned the
+// answer into the client's reply.
+ServiceReply deferToUpstream(UpstreamRequest request,
+                             std::function<ServiceReply(UpstreamResult &&)> finish);
 
 // The client-facing reply for an upstream that failed or answered with an error status. The
 // upstream's body never reaches the client: it may echo the request or name the account.
 ServiceReply upstreamFailure(const UpstreamResult &result);
 
-// POSTs a speech request and relays the audio of a 2xx answer as MP3; any other outcome becomes
+// A speech request whose 2xx answer is relayed as MP3; any other outcome becomes
 // upstreamFailure's reply.
-ServiceReply relayUpstreamAudio(const UpstreamRequest &request);
+ServiceReply relayUpstreamAudio(UpstreamRequest request);
 
-// Call once before any thread uses postUpstream.
+// POSTs to upstreams over HTTP/1.1 (plain or TLS with the system's trusted certificates and host
+// name checks) from the calling coroutine's event loop. Connections are kept alive and reused per
+// event loop and upstream. Redirects are not followed and only http and https URLs are allowed,
+// so a reply cannot steer the relay elsewhere.
+class UpstreamClient {
+public:
+    UpstreamClient();
+    ~UpstreamClient();
+    UpstreamClient(const UpstreamClient &) = delete;
+    UpstreamClient &operator=(const UpstreamClient &) = delete;
+
+    boost::asio::awaitable<UpstreamResult> post(const UpstreamRequest &request);
+
+    // Drops every idle connection (before the event loops go away).
+    void clear();
+
+    struct Connection;
+
+private:
+    std::unique_ptr<Connection> takeIdle(const std::string &key);
+    void keepIdle(const std::string &key, std::unique_ptr<Connection> connection);
+
+    std::unique_ptr<boost::asio::ssl::context> tls_;
+    std::mutex mutex_;
+    std::multimap<std::string, std::unique_ptr<Connection>> idle_;
+};
+
+// Kept for the command's start-up sequence; the client needs no global set-up.
 void initUpstreamClient();
 
 } // namespace relay

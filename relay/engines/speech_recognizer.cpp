@@ -1,84 +1,108 @@
 #include "engines/speech_recognizer.h"
 
-#include <pocketsphinx.h>
-
-#include <algorithm>
-#include <filesystem>
+#include <chrono>
+#include <cmath>
 
 namespace relay {
 
-SpeechRecognizer::SpeechRecognizer(const std::string &modelDir, int decoders)
+struct SpeechRecognizer::Job {
+    const std::vector<int16_t> *samples = nullptr;
+    std::vector<SpeechSegment> segments;
+    std::vector<std::string> texts;
+    std::size_t nextSegment = 0;
+    std::size_t decodedSegments = 0;
+};
+
+SpeechRecognizer::SpeechRecognizer(const std::string &modelDir, RecognizerOptions options)
+    : options_(std::move(options))
 {
-    namespace fs = std::filesystem;
-    const fs::path dir(modelDir);
-    const std::string hmm = (dir / "en-us").string();
-    const std::string lm = (dir / "en-us.lm.bin").string();
-    const std::string dict = (dir / "cmudict-en-us.dict").string();
-    for (const auto &p : {hmm, lm, dict}) {
-        if (!fs::exists(p)) {
-            loadError_ = "PocketSphinx model file missing: " + p;
+    for (int i = 0; i < options_.decoders; ++i) {
+        auto decoder = std::make_unique<PocketSphinxDecoder>(modelDir, options_.settings);
+        if (!decoder->isReady()) {
+            loadError_ = decoder->loadError();
             return;
         }
+        decoders_.push_back(std::move(decoder));
     }
-    for (int i = 0; i < decoders; ++i) {
-        cmd_ln_t *config =
-            cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-lm", lm.c_str(), "-dict",
-                        dict.c_str(), "-logfn", "/dev/null", nullptr);
-        ps_decoder_t *decoder = config ? ps_init(config) : nullptr;
-        if (config)
-            cmd_ln_free_r(config); // the decoder keeps its own reference
-        if (!decoder) {
-            loadError_ = "PocketSphinx could not load the model in " + modelDir;
-            return;
-        }
-        all_.push_back(decoder);
-        idle_.push_back(decoder);
-    }
+    for (auto &decoder : decoders_)
+        workers_.emplace_back([this, d = decoder.get()] { work(*d); });
 }
 
 SpeechRecognizer::~SpeechRecognizer()
 {
-    for (auto *d : all_)
-        ps_free(d);
-}
-
-ps_decoder_t *SpeechRecognizer::acquire()
-{
-    std::unique_lock lock(mutex_);
-    available_.wait(lock, [this] { return !idle_.empty(); });
-    ps_decoder_t *d = idle_.back();
-    idle_.pop_back();
-    ++lent_;
-    return d;
-}
-
-void SpeechRecognizer::release(ps_decoder_t *decoder)
-{
     {
         std::lock_guard lock(mutex_);
-        idle_.push_back(decoder);
-        --lent_;
+        stopping_ = true;
     }
-    available_.notify_one();
+    workAvailable_.notify_all();
+    for (auto &t : workers_)
+        t.join();
 }
 
-std::string SpeechRecognizer::recognize(const std::vector<int16_t> &samples)
+void SpeechRecognizer::work(PocketSphinxDecoder &decoder)
 {
-    ps_decoder_t *decoder = acquire();
-    std::string text;
-    if (ps_start_utt(decoder) == 0) {
-        constexpr std::size_t chunk = 4096;
-        for (std::size_t at = 0; at < samples.size(); at += chunk) {
-            const std::size_t n = std::min(chunk, samples.size() - at);
-            ps_process_raw(decoder, samples.data() + at, n, FALSE, FALSE);
-        }
-        ps_end_utt(decoder);
-        int32 score = 0;
-        if (const char *hyp = ps_get_hyp(decoder, &score))
-            text = hyp;
+    const double rate = options_.segments.sampleRate;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        workAvailable_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (waiting_.empty())
+            return; // stopping, and every accepted recording has been handed out
+        Job *job = waiting_.front();
+        waiting_.pop_front();
+        const std::size_t index = job->nextSegment++;
+        if (job->nextSegment < job->segments.size())
+            waiting_.push_back(job); // its next segment waits for the others' turn
+        const SpeechSegment segment = job->segments[index];
+        lock.unlock();
+
+        const auto started = std::chrono::steady_clock::now();
+        std::string text =
+            decoder.decode(job->samples->data() + segment.begin, segment.end - segment.begin);
+        const double took =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+        lock.lock();
+        const double audio = double(segment.end - segment.begin) / rate;
+        queuedAudioSeconds_ = std::max(0.0, queuedAudioSeconds_ - audio);
+        if (audio > 0.5)
+            secondsPerAudioSecond_ = 0.8 * secondsPerAudioSecond_ + 0.2 * (took / audio);
+        job->texts[index] = std::move(text);
+        ++job->decodedSegments;
+        segmentDone_.notify_all();
     }
-    release(decoder);
-    return text;
+}
+
+Recognition SpeechRecognizer::recognize(const std::vector<int16_t> &samples)
+{
+    Recognition result;
+    if (!isReady() || samples.empty())
+        return result;
+    Job job;
+    job.samples = &samples;
+    job.segments = segmentAtPauses(samples, options_.segments);
+    job.texts.resize(job.segments.size());
+    const double rate = options_.segments.sampleRate;
+    const double audio = double(samples.size()) / rate;
+    {
+        std::unique_lock lock(mutex_);
+        const double cores = double(workers_.size());
+        const double wait = (queuedAudioSeconds_ + audio) * secondsPerAudioSecond_ / cores;
+        if (queuedAudioSeconds_ > 0 && wait > options_.maxWaitSeconds) {
+            result.status = Recognition::Status::Busy;
+            result.retryAfterSeconds = std::max(
+                1,
+                static_cast<int>(std::ceil(queuedAudioSeconds_ * secondsPerAudioSecond_ / cores)));
+            return result;
+        }
+        queuedAudioSeconds_ += audio;
+        waiting_.push_back(&job);
+        workAvailable_.notify_all();
+        segmentDone_.wait(lock, [&] { return job.decodedSegments == job.segments.size(); });
+    }
+    for (std::size_t i = 0; i < job.segments.size(); ++i)
+        result.pieces.push_back(
+            {std::move(job.texts[i]), double(job.segments[i].pauseAfter) / rate});
+    return result;
 }
 
 } // namespace relay

@@ -1,40 +1,73 @@
 #pragma once
 
+#include "engines/pocketsphinx_decoder.h"
+#include "engines/speech_segmenter.h"
+
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
-
-typedef struct ps_decoder_s ps_decoder_t;
 
 namespace relay {
 
-// English speech recognition with PocketSphinx. A decoder is not safe to share between threads
-// and takes a moment and some memory to load, so a few are loaded at start and lent out one
-// request at a time.
+struct RecognizerOptions {
+    int decoders = 2; // one per core: each decodes one segment at a time on its own thread
+    DecoderSettings settings = DecoderSettings::fast();
+    SegmenterOptions segments;
+    // A recording is refused (Busy) when the work already queued plus its own would, at the
+    // speed measured so far, take longer than this to finish. Nothing queued: always accepted.
+    double maxWaitSeconds = 45.0;
+};
+
+// The words heard in one segment and the quiet stretch that followed it.
+struct RecognizedPiece {
+    std::string words;
+    double pauseAfterSeconds = 0;
+};
+
+struct Recognition {
+    enum class Status { Ok, Busy };
+    Status status = Status::Ok;
+    std::vector<RecognizedPiece> pieces; // in recording order
+    int retryAfterSeconds = 0;           // set when Busy
+};
+
+// English speech recognition with PocketSphinx for many recordings at once. Each recording is cut
+// at pauses into segments; a fixed set of decoder threads takes segments from the recordings in
+// turn (one segment of each waiting recording before the next of any), so a long recording uses
+// every core when alone and shares them evenly with others.
 class SpeechRecognizer {
 public:
-    SpeechRecognizer(const std::string &modelDir, int decoders);
+    SpeechRecognizer(const std::string &modelDir, RecognizerOptions options = {});
     ~SpeechRecognizer();
     SpeechRecognizer(const SpeechRecognizer &) = delete;
     SpeechRecognizer &operator=(const SpeechRecognizer &) = delete;
 
-    bool isReady() const { return loadError_.empty() && !all_.empty(); }
+    bool isReady() const { return loadError_.empty() && !workers_.empty(); }
     const std::string &loadError() const { return loadError_; }
+    int decoders() const { return static_cast<int>(workers_.size()); }
 
-    // 16 kHz mono samples in, lower-case words out (empty for silence).
-    std::string recognize(const std::vector<int16_t> &samples);
+    // 16 kHz mono samples in; blocks until every segment is decoded, or answers Busy at once.
+    Recognition recognize(const std::vector<int16_t> &samples);
 
 private:
-    ps_decoder_t *acquire();
-    void release(ps_decoder_t *decoder);
+    struct Job;
+    void work(PocketSphinxDecoder &decoder);
 
+    RecognizerOptions options_;
+    std::vector<std::unique_ptr<PocketSphinxDecoder>> decoders_;
+    std::vector<std::thread> workers_;
     std::mutex mutex_;
-    std::condition_variable available_;
-    std::vector<ps_decoder_t *> idle_;
-    std::vector<ps_decoder_t *> all_;
-    int lent_ = 0;
+    std::condition_variable workAvailable_;
+    std::condition_variable segmentDone_;
+    std::deque<Job *> waiting_;          // recordings with segments not yet taken, in turn order
+    double queuedAudioSeconds_ = 0;      // audio accepted and not yet decoded
+    double secondsPerAudioSecond_ = 0.3; // measured decode speed (wall clock), running average
+    bool stopping_ = false;
     std::string loadError_;
 };
 

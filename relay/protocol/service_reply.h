@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace relay {
+
+struct UpstreamCall; // backends/upstream_client.h
 
 // One field of a multipart/form-data upload.
 struct FormPart {
@@ -35,6 +38,8 @@ struct ServiceReply {
     std::vector<std::pair<std::string, std::string>> headers;
     // Short machine-readable reason for rejections counted in the metrics ("" when none).
     std::string rejection;
+    // Set by a forwarder: the reply is what this call makes of its upstream's answer.
+    std::shared_ptr<UpstreamCall> upstream;
 };
 
 // Error replies share one JSON shape: {"error": {"message": ..., "type": ...}}.

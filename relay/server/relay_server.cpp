@@ -1,375 +1,256 @@
 #include "server/relay_server.h"
 
-#include <httplib.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
+#include "server/http_session.h"
+#include "server/server_state.h"
 
-#include <algorithm>
-#include <chrono>
-#include <regex>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+
+#include <sstream>
 #include <thread>
-
-#include "server/worker_pool.h"
 
 namespace relay {
 
-namespace {
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
 
-using Clock = std::chrono::steady_clock;
+namespace {
 
 constexpr const char *kTranscription = "openai-whisper";
 constexpr const char *kChat = "openai-gpt";
 constexpr const char *kSpeech = "azure-text2speech";
 constexpr std::size_t kMultipartOverhead = 16 * 1024;
 
-// What the access log and metrics need of the request being served on this thread. The HTTP
-// library serves a request start to finish on one thread, from pre-routing to its logger.
-struct RequestContext {
-    Clock::time_point start = Clock::now();
-    std::string service = "-";
-    std::string rejection;
-};
-thread_local RequestContext currentRequest;
-
-std::string regexEscape(const std::string &text)
+std::size_t loopCount(const RelayConfig &c)
 {
-    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-    return std::regex_replace(text, special, R"(\$&)");
-}
-
-const char *errorTypeFor(int status)
-{
-    switch (status) {
-    case 400:
-        return "invalid_request";
-    case 404:
-        return "not_found";
-    case 405:
-        return "method_not_allowed";
-    case 413:
-        return "payload_too_large";
-    case 414:
-        return "uri_too_long";
-    case 415:
-        return "unsupported_media_type";
-    case 429:
-        return "rate_limited";
-    case 503:
-        return "unavailable";
-    default:
-        return status >= 500 ? "server_error" : "error";
-    }
-}
-
-void writeReply(httplib::Response &res, const ServiceReply &reply)
-{
-    res.status = reply.status;
-    for (const auto &[name, value] : reply.headers)
-        res.set_header(name, value);
-    res.set_content(reply.body, reply.contentType.empty() ? "application/octet-stream"
-                                                          : reply.contentType.c_str());
+    if (c.threads > 0)
+        return static_cast<std::size_t>(c.threads);
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 } // namespace
 
-struct RelayServer::Service {
-    std::string name;
-    std::unique_ptr<ServiceHandler> handler;
-    InFlightLimiter inFlight;
-    std::size_t maxBody;
-};
-
-RelayServer::RelayServer(RelayConfig config, ServiceSet services)
-    : config_(std::move(config)),
-      transcription_(new Service{kTranscription, std::move(services.transcription),
-                                 InFlightLimiter(config_.sttMaxInFlight),
-                                 config_.sttMaxBody + kMultipartOverhead}),
-      chat_(new Service{kChat, std::move(services.chat), InFlightLimiter(config_.chatMaxInFlight),
-                        config_.chatMaxBody}),
-      speech_(new Service{kSpeech, std::move(services.speech),
-                          InFlightLimiter(config_.ttsMaxInFlight), config_.ttsMaxText}),
-      rateLimiter_(config_.rateLimit, config_.rateBurst), accessLog_(config_.accessLog)
+ServerState::ServerState(RelayConfig c)
+    : config(std::move(c)), localLimits(config.rateLimit, config.rateBurst),
+      accessLog(config.accessLog),
+      connections(config.maxConnections, config.maxConnectionsPerAddress),
+      bodies(config.bodyMemoryBudget)
 {
-    if (!config_.tlsCert.empty())
-        http_ =
-            std::make_unique<httplib::SSLServer>(config_.tlsCert.c_str(), config_.tlsKey.c_str());
-    else
-        http_ = std::make_unique<httplib::Server>();
-    setupRoutes();
+    if (!config.rateLimitStore.empty() && config.rateLimit > 0)
+        sharedLimits = std::make_unique<RedisRateStore>(config.rateLimitStore, config.rateLimit,
+                                                        config.rateBurst);
 }
 
-RelayServer::~RelayServer() = default;
-
-RelayServer::Service *RelayServer::serviceNamed(const std::string &name)
+ServedService *ServerState::service(const std::string &name)
 {
-    for (Service *s : {transcription_.get(), chat_.get(), speech_.get()}) {
+    for (auto &s : services) {
         if (s->name == name)
-            return s;
+            return s.get();
     }
     return nullptr;
 }
 
-std::string RelayServer::clientAddress(const httplib::Request &req) const
+std::string ServerState::metricsText()
 {
-    const auto &proxies = config_.trustedProxies;
-    if (std::find(proxies.begin(), proxies.end(), req.remote_addr) == proxies.end() ||
-        !req.has_header("X-Forwarded-For"))
-        return req.remote_addr;
-    // The proxy appends the address it saw; anything before it is the client's own claim.
-    std::string chain = req.get_header_value("X-Forwarded-For");
-    auto comma = chain.rfind(',');
-    std::string last = comma == std::string::npos ? chain : chain.substr(comma + 1);
-    last.erase(0, last.find_first_not_of(' '));
-    last.erase(last.find_last_not_of(' ') + 1);
-    return last.empty() ? req.remote_addr : last;
+    std::vector<std::pair<std::string, std::size_t>> inFlight;
+    for (auto &s : services)
+        inFlight.emplace_back(s->name, s->inFlight.current());
+    std::ostringstream out;
+    out << metrics.render(inFlight);
+    out << "# HELP talvio_relay_connections Client connections open now.\n"
+           "# TYPE talvio_relay_connections gauge\n"
+           "talvio_relay_connections "
+        << connections.open()
+        << "\n# HELP talvio_relay_body_bytes Request body bytes reserved now.\n"
+           "# TYPE talvio_relay_body_bytes gauge\n"
+           "talvio_relay_body_bytes "
+        << bodies.used() << "\n";
+    if (sharedLimits) {
+        out << "# HELP talvio_relay_rate_limit_store_up 1 while the shared rate-limit store "
+               "answers, 0 while each instance limits on its own.\n"
+               "# TYPE talvio_relay_rate_limit_store_up gauge\n"
+               "talvio_relay_rate_limit_store_up "
+            << (sharedLimits->up() ? 1 : 0)
+            << "\n# HELP talvio_relay_rate_limit_store_fallbacks_total Requests limited locally "
+               "because the shared store could not be asked.\n"
+               "# TYPE talvio_relay_rate_limit_store_fallbacks_total counter\n"
+               "talvio_relay_rate_limit_store_fallbacks_total "
+            << sharedLimits->fallbacks() << "\n";
+    }
+    return out.str();
 }
 
-namespace {
+struct RelayServer::Impl {
+    explicit Impl(RelayConfig config) : state(std::move(config)) {}
 
-// Reads the body into `request`, keeping at most `limit` bytes. Bytes past the limit are read
-// and dropped rather than left on the connection, which would otherwise be parsed as the next
-// request. Returns false when the body could not be read at all.
-bool readBody(const httplib::Request &req, const httplib::ContentReader &reader, std::size_t limit,
-              ServiceRequest &request, bool &overLimit)
+    net::awaitable<void> acceptLoop();
+
+    ServerState state;
+    std::vector<std::unique_ptr<net::io_context>> loops;
+    std::vector<net::executor_work_guard<net::io_context::executor_type>> guards;
+    std::unique_ptr<net::ssl::context> tls;
+    std::unique_ptr<tcp::acceptor> acceptor;
+    int port = 0;
+    std::atomic<bool> stopRequested{false};
+};
+
+RelayServer::RelayServer(RelayConfig config, ServiceSet services)
+    : impl_(std::make_unique<Impl>(std::move(config)))
 {
-    std::size_t kept = 0;
-    auto keep = [&](std::string &into, const char *data, std::size_t n) {
-        if (kept + n > limit) {
-            overLimit = true;
-            return true;
-        }
-        into.append(data, n);
-        kept += n;
-        return true;
+    const RelayConfig &c = impl_->state.config;
+    const auto wait = std::chrono::seconds(c.engineWaitSeconds);
+    auto add = [&](const char *name, std::unique_ptr<ServiceHandler> handler,
+                   std::size_t maxInFlight, std::size_t maxBody, std::size_t engineThreads) {
+        auto s = std::unique_ptr<ServedService>(new ServedService{
+            name, std::move(handler), InFlightLimiter(maxInFlight), maxBody, nullptr});
+        if (engineThreads > 0)
+            s->engines = std::make_unique<EnginePool>(engineThreads, wait);
+        impl_->state.services.push_back(std::move(s));
     };
-    if (req.is_multipart_form_data()) {
-        return reader(
-            [&](const httplib::MultipartFormData &header) {
-                request.parts.push_back({header.name, header.filename, header.content_type, {}});
-                return true;
-            },
-            [&](const char *data, std::size_t n) {
-                return keep(request.parts.back().content, data, n);
-            });
+    // The built-in engines run on their own threads, off the network loops. The recogniser
+    // shares its decoders between recordings and turns newcomers away itself when its queue is
+    // full, so every transcription let in flight gets a thread to wait on it; speech gets one
+    // thread per core.
+    add(kTranscription, std::move(services.transcription), c.sttMaxInFlight,
+        c.sttMaxBody + kMultipartOverhead,
+        c.sttBackend == "builtin"
+            ? std::max(c.sttMaxInFlight, static_cast<std::size_t>(c.sttDecoders))
+            : 0);
+    add(kChat, std::move(services.chat), c.chatMaxInFlight, c.chatMaxBody, 0);
+    add(kSpeech, std::move(services.speech), c.ttsMaxInFlight, c.ttsMaxText,
+        c.ttsBackend == "builtin" ? std::max(2u, std::thread::hardware_concurrency()) : 0);
+
+    for (std::size_t i = 0; i < loopCount(c); ++i) {
+        impl_->loops.push_back(std::make_unique<net::io_context>(1));
+        impl_->guards.push_back(net::make_work_guard(*impl_->loops.back()));
     }
-    return reader([&](const char *data, std::size_t n) { return keep(request.body, data, n); });
+    impl_->state.waiting.resize(impl_->loops.size());
 }
 
-void drainBody(const httplib::Request &req, const httplib::ContentReader &reader)
+RelayServer::~RelayServer()
 {
-    ServiceRequest ignored;
-    bool overLimit = false;
-    readBody(req, reader, 0, ignored, overLimit);
+    stop();
+    // Idle upstream and Redis connections belong to the loops: close them first.
+    impl_->state.upstream.clear();
+    if (impl_->state.sharedLimits)
+        impl_->state.sharedLimits->clear();
+    impl_->acceptor.reset();
 }
 
-} // namespace
-
-void RelayServer::handlePost(const httplib::Request &req, httplib::Response &res,
-                             const httplib::ContentReader &reader)
+int RelayServer::port() const
 {
-    bool bodyRead = false;
-    auto reject = [&](ServiceReply reply, const std::string &reason) {
-        if (!reason.empty()) {
-            currentRequest.rejection = reason;
-            metrics_.recordRejection(reason);
-        }
-        if (!bodyRead)
-            drainBody(req, reader);
-        writeReply(res, reply);
-    };
-
-    const std::string serviceName = req.get_header_value("X-API-Service");
-    Service *service = serviceNamed(serviceName);
-    if (!service) {
-        currentRequest.service = serviceName.empty() ? "-" : "unknown";
-        return reject(errorReply(400, "unknown_service",
-                                 "X-API-Service must be openai-whisper, openai-gpt or "
-                                 "azure-text2speech."),
-                      {});
-    }
-    currentRequest.service = service->name;
-
-    auto decision = rateLimiter_.take(clientAddress(req) + '|' + service->name);
-    if (!decision.allowed) {
-        ServiceReply reply = errorReply(429, "rate_limited", "Too many requests; slow down.");
-        reply.headers.emplace_back("Retry-After", std::to_string(decision.retryAfterSeconds));
-        return reject(reply, "rate_limit");
-    }
-
-    const ServiceReply tooLarge =
-        errorReply(413, "payload_too_large",
-                   "The request body exceeds the limit of " + std::to_string(service->maxBody) +
-                       " bytes for this service.");
-    if (req.has_header("Content-Length") &&
-        req.get_header_value<uint64_t>("Content-Length") > service->maxBody)
-        return reject(tooLarge, "body_size");
-
-    InFlightLimiter::Slot slot(service->inFlight);
-    if (!slot.held()) {
-        ServiceReply reply = errorReply(503, "busy",
-                                        "The relay is at capacity for this service; "
-                                        "try again shortly.");
-        reply.headers.emplace_back("Retry-After", "1");
-        return reject(reply, "in_flight");
-    }
-
-    ServiceRequest request;
-    request.contentType = req.get_header_value("Content-Type");
-    request.voice = req.get_header_value("X-Voice-ID");
-    request.region = req.get_header_value("X-Region");
-    request.expressStyle = req.get_header_value("X-Express-Style");
-    bool overLimit = false;
-    bodyRead = true;
-    if (!readBody(req, reader, service->maxBody, request, overLimit)) {
-        // A body over the server-wide limit has been skipped by the library; anything else is
-        // a broken upload.
-        if (res.status == 413 || overLimit)
-            return reject(tooLarge, "body_size");
-        return reject(errorReply(400, "invalid_request", "The request body could not be read."),
-                      {});
-    }
-    if (overLimit)
-        return reject(tooLarge, "body_size");
-
-    ServiceReply reply;
-    try {
-        reply = service->handler->handle(request);
-    } catch (const std::exception &) {
-        reply = errorReply(500, "server_error", "The relay failed to handle the request.");
-    }
-    if (!reply.rejection.empty()) {
-        currentRequest.rejection = reply.rejection;
-        metrics_.recordRejection(reply.rejection);
-    }
-    writeReply(res, reply);
-}
-
-void RelayServer::logRequest(const httplib::Request &req, const httplib::Response &res)
-{
-    const double seconds =
-        std::chrono::duration<double>(Clock::now() - currentRequest.start).count();
-    const std::string &service = currentRequest.service;
-    const bool known = serviceNamed(service) != nullptr;
-    metrics_.recordRequest(known ? service : "other", res.status, seconds);
-
-    AccessRecord record;
-    record.client = clientAddress(req);
-    record.method = req.method;
-    record.path = req.path;
-    record.service = service;
-    record.status = res.status;
-    record.bytesIn = req.has_header("Content-Length")
-                         ? req.get_header_value<uint64_t>("Content-Length")
-                         : req.body.size();
-    record.bytesOut = res.body.size();
-    record.seconds = seconds;
-    record.rejection = currentRequest.rejection;
-    accessLog_.write(record);
-    currentRequest = RequestContext{};
-}
-
-void RelayServer::setupRoutes()
-{
-    auto &http = *http_;
-    http.new_task_queue = [this] { return new WorkerPool(config_.maxConnections); };
-    http.set_tcp_nodelay(true);
-    http.set_keep_alive_max_count(100000);
-    http.set_keep_alive_timeout(5);
-    http.set_read_timeout(30);
-    http.set_write_timeout(30);
-    http.set_payload_max_length(
-        std::max({transcription_->maxBody, chat_->maxBody, speech_->maxBody}));
-    http.set_socket_options([this](int sock) {
-        int yes = 1;
-        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listenSocket_ = sock;
-    });
-
-    const std::string base = regexEscape(config_.basePath);
-    http.set_pre_routing_handler([](const httplib::Request &, httplib::Response &) {
-        currentRequest = RequestContext{};
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    // The body is read by the handler, after the checks that need none of it.
-    http.Post(base, [this](const httplib::Request &req, httplib::Response &res,
-                           const httplib::ContentReader &reader) { handlePost(req, res, reader); });
-
-    auto notAllowed = [](const httplib::Request &, httplib::Response &res) {
-        writeReply(res, errorReply(405, "method_not_allowed", "Use POST."));
-        res.set_header("Allow", "POST");
-    };
-    if (config_.basePath != "/healthz" && config_.basePath != "/metrics") {
-        http.Get(base, notAllowed);
-        http.Put(base, notAllowed);
-        http.Patch(base, notAllowed);
-        http.Delete(base, notAllowed);
-        http.Options(base, notAllowed);
-    }
-
-    http.Get("/healthz", [](const httplib::Request &, httplib::Response &res) {
-        res.set_content("{\"status\":\"ok\"}", "application/json");
-    });
-    http.Get("/metrics", [this](const httplib::Request &, httplib::Response &res) {
-        std::vector<std::pair<std::string, std::size_t>> inFlight;
-        for (Service *s : {transcription_.get(), chat_.get(), speech_.get()})
-            inFlight.emplace_back(s->name, s->inFlight.current());
-        res.set_content(metrics_.render(inFlight), "text/plain; version=0.0.4");
-    });
-
-    http.set_error_handler(
-        httplib::Server::HandlerWithResponse([](const httplib::Request &, httplib::Response &res) {
-            if (!res.body.empty())
-                return httplib::Server::HandlerResponse::Unhandled;
-            const int status = res.status;
-            std::string message = status == 404   ? "No such endpoint."
-                                  : status == 413 ? "The request body is too large."
-                                  : status == 400 ? "The request could not be parsed."
-                                                  : "The request failed.";
-            res.set_content(errorBody(errorTypeFor(status), message), "application/json");
-            return httplib::Server::HandlerResponse::Handled;
-        }));
-    http.set_logger([this](const httplib::Request &req, const httplib::Response &res) {
-        logRequest(req, res);
-    });
+    return impl_->port;
 }
 
 bool RelayServer::bind(std::string &error)
 {
-    if (!http_->is_valid()) {
-        error = "the TLS certificate or key could not be loaded";
+    const RelayConfig &c = impl_->state.config;
+    if (!c.tlsCert.empty()) {
+        try {
+            impl_->tls = std::make_unique<net::ssl::context>(net::ssl::context::tls_server);
+            impl_->tls->set_options(net::ssl::context::default_workarounds |
+                                    net::ssl::context::no_sslv2 | net::ssl::context::no_sslv3 |
+                                    net::ssl::context::no_tlsv1 | net::ssl::context::no_tlsv1_1);
+            impl_->tls->use_certificate_chain_file(c.tlsCert);
+            impl_->tls->use_private_key_file(c.tlsKey, net::ssl::context::pem);
+        } catch (const std::exception &) {
+            error = "the TLS certificate or key could not be loaded";
+            return false;
+        }
+    }
+    if (!impl_->state.accessLog.isOpen()) {
+        error = "cannot open the access log " + c.accessLog;
         return false;
     }
-    if (config_.port == 0) {
-        port_ = http_->bind_to_any_port(config_.host);
-    } else {
-        port_ = http_->bind_to_port(config_.host, config_.port) ? config_.port : -1;
-    }
-    if (port_ <= 0) {
-        error = "cannot listen on " + config_.host + ":" + std::to_string(config_.port);
+    try {
+        tcp::resolver resolver(*impl_->loops[0]);
+        auto endpoints = resolver.resolve(c.host, std::to_string(c.port),
+                                          tcp::resolver::passive | tcp::resolver::numeric_service);
+        const tcp::endpoint endpoint = endpoints.begin()->endpoint();
+        auto acceptor = std::make_unique<tcp::acceptor>(*impl_->loops[0]);
+        acceptor->open(endpoint.protocol());
+        acceptor->set_option(net::socket_base::reuse_address(true));
+        acceptor->bind(endpoint);
+        acceptor->listen(4096);
+        impl_->port = acceptor->local_endpoint().port();
+        impl_->acceptor = std::move(acceptor);
+    } catch (const std::exception &) {
+        error = "cannot listen on " + c.host + ":" + std::to_string(c.port);
         return false;
     }
-    // The library listens with a tiny backlog; a burst of new clients would see SYN retries.
-    if (listenSocket_ >= 0)
-        ::listen(listenSocket_, 4096);
     return true;
+}
+
+net::awaitable<void> RelayServer::Impl::acceptLoop()
+{
+    std::size_t next = 0;
+    net::steady_timer pause(*loops[0]);
+    while (acceptor && acceptor->is_open()) {
+        const std::size_t loop = next++ % loops.size();
+        tcp::socket socket(*loops[loop]);
+        boost::system::error_code ec;
+        co_await acceptor->async_accept(socket, net::redirect_error(net::use_awaitable, ec));
+        if (ec) {
+            if (ec == net::error::operation_aborted || !acceptor->is_open())
+                break;
+            // Out of descriptors or similar: give the system a moment instead of spinning.
+            pause.expires_after(std::chrono::milliseconds(50));
+            co_await pause.async_wait(net::redirect_error(net::use_awaitable, ec));
+            continue;
+        }
+        std::string peer = socket.remote_endpoint(ec).address().to_string();
+        if (ec || !state.connections.tryOpen(peer)) {
+            state.metrics.recordRejection("connections");
+            socket.close(ec);
+            continue;
+        }
+        net::co_spawn(*loops[loop],
+                      serveConnection(state, std::move(socket), loop, peer, tls.get()),
+                      net::detached);
+    }
 }
 
 void RelayServer::run()
 {
-    running_ = true;
-    if (!stopRequested_)
-        http_->listen_after_bind();
-    finished_ = true;
+    if (impl_->stopRequested || !impl_->acceptor)
+        return;
+    net::co_spawn(*impl_->loops[0], impl_->acceptLoop(), net::detached);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < impl_->loops.size(); ++i)
+        threads.emplace_back([this, i] { impl_->loops[i]->run(); });
+    impl_->loops[0]->run();
+    for (auto &t : threads)
+        t.join();
 }
 
 void RelayServer::stop()
 {
-    stopRequested_ = true;
-    // The library ignores stop() until its accept loop has begun.
-    while (running_ && !finished_ && !http_->is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    http_->stop();
+    if (impl_->stopRequested.exchange(true))
+        return;
+    impl_->state.stopping = true;
+    net::post(*impl_->loops[0], [impl = impl_.get()] {
+        boost::system::error_code ec;
+        if (impl->acceptor)
+            impl->acceptor->close(ec);
+        for (auto &guard : impl->guards)
+            guard.reset();
+    });
+    for (std::size_t i = 0; i < impl_->loops.size(); ++i) {
+        net::post(*impl_->loops[i], [impl = impl_.get(), i] {
+            // Cancelling removes the entries as their coroutines resume: iterate over a copy.
+            auto closers = impl->state.waiting[i];
+            for (auto &close : closers)
+                close();
+        });
+    }
 }
 
 } // namespace relay

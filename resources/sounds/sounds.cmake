@@ -1,6 +1,6 @@
 # The spoken samples of the settings screen's translation example, made at build time with
 # espeak-ng and encoded to mp3 with LAME: "en2es" in a female Spanish voice, "en2esman" in a
-# male one. Included from src/ui/settings, which adds them to talvio_core under
+# male one. Included from src/ui/settings, which adds them to talvio_ui under
 # ":/resources/sounds/".
 find_program(ESPEAK_NG espeak-ng REQUIRED)
 find_program(LAME lame REQUIRED)
@@ -24,7 +24,7 @@ foreach(sample "en2es:es+f3" "en2esman:es+m3")
   list(APPEND talvio_sample_sounds ${mp3})
 endforeach()
 
-qt_add_resources(talvio_core talvio_sounds
+qt_add_resources(talvio_ui talvio_sounds
   PREFIX /resources/sounds
   BASE ${talvio_sound_dir}
   FILES ${talvio_sample_sounds})

@@ -194,17 +194,6 @@
     </message>
 </context>
 <context>
-    <name>IntroductionPlaceholder</name>
-    <message>
-        <source>Welcome to Talvio</source>
-        <translation>Bienvenido a Talvio</translation>
-    </message>
-    <message>
-        <source>Get Started</source>
-        <translation>Empezar</translation>
-    </message>
-</context>
-<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -509,13 +498,6 @@
     <message>
         <source>Delete the selected notes (Delete)</source>
         <translation>Eliminar las notas seleccionadas (Supr)</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPlaceholder</name>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
     </message>
 </context>
 <context>

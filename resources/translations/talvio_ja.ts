@@ -194,17 +194,6 @@
     </message>
 </context>
 <context>
-    <name>IntroductionPlaceholder</name>
-    <message>
-        <source>Welcome to Talvio</source>
-        <translation>Talvio へようこそ</translation>
-    </message>
-    <message>
-        <source>Get Started</source>
-        <translation>はじめる</translation>
-    </message>
-</context>
-<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -509,13 +498,6 @@
     <message>
         <source>Delete the selected notes (Delete)</source>
         <translation>選択したメモを削除 (Delete)</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPlaceholder</name>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
     </message>
 </context>
 <context>

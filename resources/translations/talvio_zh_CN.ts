@@ -194,17 +194,6 @@
     </message>
 </context>
 <context>
-    <name>IntroductionPlaceholder</name>
-    <message>
-        <source>Welcome to Talvio</source>
-        <translation>欢迎使用 Talvio</translation>
-    </message>
-    <message>
-        <source>Get Started</source>
-        <translation>开始使用</translation>
-    </message>
-</context>
-<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -509,13 +498,6 @@
     <message>
         <source>Delete the selected notes (Delete)</source>
         <translation>删除所选笔记 (Delete)</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPlaceholder</name>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
-# The app's translations, compiled by lrelease into talvio_core under ":/i18n/talvio_<name>.qm"
+# The app's translations, compiled by lrelease into talvio_ui under ":/i18n/talvio_<name>.qm"
 # and chosen at start by apptranslations::install. English is the source language: its texts are
 # the keys, so it has no file. `ninja update_translations` refreshes the .ts files from the code.
 set(talvio_ts_dir ${PROJECT_SOURCE_DIR}/resources/translations)
-qt_add_translations(talvio_core
+qt_add_translations(talvio_ui
   TS_FILES
     ${talvio_ts_dir}/talvio_zh_CN.ts
     ${talvio_ts_dir}/talvio_zh_TW.ts

@@ -1,8 +1,8 @@
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
 #include "app/memorytuning.h"
 #include "app/screenshotcommand.h"
 #include "app/window.h"
-#include "platform/desktopplatform.h"
 #include "services/relayurl.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,12 @@
 #include "app/notescommand.h"
 
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
+#include "app/notessearch.h"
 #include "app/pendingcommand.h"
+#include "core/notestore.h"
 #include "core/settingskeys.h"
 #include "core/whisperstate.h"
-#include "platform/desktopplatform.h"
 #include "platform/settingsstore.h"
 
 #include <QCoreApplication>
@@ -101,32 +103,34 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
             err << "Unknown option \"" << arguments[1] << "\"; accepted: --json" << Qt::endl;
             return usageExitCode;
         }
+        // Read row by row, never holding the whole list.
+        NoteStore store(*platform.context().settings, *platform.context().folders);
         if (json) {
-            // The stored array exactly as stored.
-            const auto stored = platform.context().settings->bytesValue(settingskeys::messages);
-            out << (stored ? QString::fromUtf8(*stored) : QStringLiteral("[]")) << Qt::endl;
+            const std::optional<QByteArray> stored = store.storedJson();
+            if (!stored)
+                return 1; // the store said why on the console
+            out << QString::fromUtf8(*stored) << Qt::endl;
             return 0;
         }
-        const auto state = loadedState(platform);
-        for (const Message &m : state->messages())
-            out << summaryLine(m) << Qt::endl;
-        return 0;
+        const bool read = store.forEachStored(
+            [&out](const Message &m, QByteArrayView) { out << summaryLine(m) << '\n'; });
+        out.flush();
+        return read ? 0 : 1;
     }
-    if (action == QLatin1String("search") && arguments.size() == 2) {
+    if (action == QLatin1String("search") && (arguments.size() == 2 || arguments.size() == 3)) {
         const auto state = loadedState(platform);
-        for (const Message &m : state->messages()) {
-            if (m.text.contains(arguments[1], Qt::CaseInsensitive))
-                out << summaryLine(m) << Qt::endl;
-        }
-        return 0;
+        return searchNotes(arguments.mid(1), state->messages(), summaryLine, out, err);
     }
     if (action == QLatin1String("delete") && arguments.size() == 2) {
         const QUuid id = QUuid::fromString(arguments[1]);
         const auto state = loadedState(platform);
         for (qsizetype i = 0; i < state->messages().size(); ++i) {
             if (!id.isNull() && state->messages()[i].id == id) {
+                bool notSaved = false;
+                QObject::connect(state.get(), &WhisperState::notesNotSaved,
+                                 [&notSaved] { notSaved = true; });
                 state->deleteMessage(int(i));
-                return 0;
+                return notSaved ? 1 : 0;
             }
         }
         err << "No note with id \"" << arguments[1] << "\"" << Qt::endl;
@@ -134,15 +138,19 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
     }
     if (action == QLatin1String("clear") && arguments.size() == 1) {
         const auto state = loadedState(platform);
+        bool notSaved = false;
+        QObject::connect(state.get(), &WhisperState::notesNotSaved,
+                         [&notSaved] { notSaved = true; });
         state->clearMessages();
-        return 0;
+        return notSaved ? 1 : 0;
     }
     if (action == QLatin1String("export"))
         return exportNotes(arguments.mid(1), platform, out, err);
     if (action == QLatin1String("pending") || action == QLatin1String("retry") ||
         action == QLatin1String("discard"))
         return runPendingCommand(action, arguments.mid(1), platform, out, err);
-    err << "Usage: talvio [--home DIR] notes list [--json] | search TEXT | delete ID | clear | "
+    err << "Usage: talvio [--home DIR] notes list [--json] | search TEXT [--json] | delete ID | "
+           "clear | "
            "export --format md|json [--out FILE] | pending [--json] | retry ID|--all | discard ID"
         << Qt::endl;
     return usageExitCode;

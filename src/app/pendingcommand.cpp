@@ -4,7 +4,7 @@
 #include "app/requestcompletion.h"
 #include "core/pendingrecordings.h"
 #include "core/whisperstate.h"
-#include "platform/desktopplatform.h"
+#include "app/desktopplatform.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
+#include <optional>
+
 // Waits until no request of the state is in flight and the outcome is known, then lets the
 // work those last replies queued (the note's append and save, its tags) run before returning.
 class RequestCompletion : public QObject {
@@ -29,12 +32,20 @@ public:
 
     void wait()
     {
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, &m_loop, &QEventLoop::quit);
-        guard.start(std::chrono::minutes(10));
+        m_guard.setSingleShot(true);
+        connect(&m_guard, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+        keepWaiting();
         check();
         m_loop.exec();
+    }
+
+    // Work is still going on (a long file's next piece): the time allowed starts again.
+    void keepWaiting() { m_guard.start(std::chrono::minutes(10)); }
+
+    void fail(const QString &reason)
+    {
+        m_failure = reason;
+        check();
     }
 
     std::optional<QUuid> noteId() const { return m_noteId; }
@@ -71,6 +82,7 @@ private:
 
     WhisperState &m_state;
     QEventLoop m_loop;
+    QTimer m_guard;
     std::optional<QUuid> m_noteId;
     QString m_failure;
     bool m_searched = false;

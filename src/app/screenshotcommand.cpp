@@ -1,11 +1,11 @@
 #include "app/screenshotcommand.h"
 
 #include "platform/locale.h"
-#include "ui/settings/apptranslations.h"
+#include "ui/shell/apptranslations.h"
 
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
 #include "app/window.h"
-#include "platform/desktopplatform.h"
 #include "platform/reviewprompt.h"
 
 #include <QElapsedTimer>

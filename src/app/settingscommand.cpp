@@ -1,12 +1,12 @@
 #include "app/settingscommand.h"
 
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
 #include "audio/language.h"
-#include "core/gptmodel.h"
 #include "core/settingskeys.h"
-#include "platform/desktopplatform.h"
 #include "platform/locale.h"
 #include "platform/settingsstore.h"
+#include "services/gptmodel.h"
 
 namespace keys = settingskeys;
 
@@ -138,7 +138,13 @@ int runSettingsCommand(const QStringList &arguments, DesktopPlatform &platform, 
         const auto entry = findEntry(arguments[1]);
         if (!entry)
             return usageExitCode;
-        return setValue(*entry, arguments[2], settings, err);
+        // A write that fails is reported by the store on the console; the command fails too.
+        bool failed = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(&settings, &SettingsStore::writeFailed, [&failed] { failed = true; });
+        const int status = setValue(*entry, arguments[2], settings, err);
+        QObject::disconnect(watch);
+        return status == 0 && failed ? 1 : status;
     }
     err << "Usage: talvio [--home DIR] settings list | get KEY | set KEY VALUE" << Qt::endl;
     return usageExitCode;

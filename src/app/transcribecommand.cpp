@@ -1,25 +1,16 @@
 #include "app/transcribecommand.h"
 
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
 #include "app/requestcompletion.h"
-#include "audio/wavreader.h"
+#include "core/audioimport.h"
 #include "core/whisperstate.h"
-#include "platform/desktopplatform.h"
+#include "platform/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
-
-namespace {
-
-QString minutesAndSeconds(double seconds)
-{
-    const int whole = int(seconds);
-    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QChar(u'0'));
-}
-
-} // namespace
 
 int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform, QTextStream &out,
                          QTextStream &err)
@@ -27,20 +18,12 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
     QStringList rest = arguments;
     const bool search = rest.removeAll(QStringLiteral("--search")) > 0;
     if (rest.size() != 1 || rest[0].startsWith(u'-')) {
-        err << "Usage: talvio [--home DIR] [--relay URL] transcribe [--search] FILE.wav"
-            << Qt::endl;
+        err << "Usage: talvio [--home DIR] [--relay URL] transcribe [--search] FILE" << Qt::endl;
         return usageExitCode;
     }
     const QString source = rest[0];
-    WavInfo info;
-    if (const auto problem = WavReader::inspect(source, &info)) {
-        err << "Cannot transcribe " << source << ": " << problem->localizedDescription << Qt::endl;
-        return 1;
-    }
-    if (info.seconds() > longestTranscribedSeconds) {
-        err << "Cannot transcribe " << source << ": it is " << minutesAndSeconds(info.seconds())
-            << " long; at most " << minutesAndSeconds(longestTranscribedSeconds) << " is accepted"
-            << Qt::endl;
+    if (atomicfile::isNonRegular(source)) {
+        err << "Cannot transcribe " << source << ": not a regular file" << Qt::endl;
         return 1;
     }
 
@@ -49,18 +32,22 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
     QCoreApplication::sendPostedEvents(&state, QEvent::MetaCall); // the stored notes
     state.setIsSearching(search);
 
-    // Placed where a recording made now would be.
-    QString error;
-    const std::optional<QString> target = state.prepareRecordingFile(&error);
-    if (!target || (QFile::exists(*target) && !QFile::remove(*target)) ||
-        !QFile::copy(source, *target)) {
-        err << "Cannot place the recording: " << (error.isEmpty() ? *target : error) << Qt::endl;
-        return 1;
-    }
+    // Decoded into the recording format where a recording made now would be, cut into pieces
+    // of at most one recording when longer.
+    AudioImport import(state, *platform.context().clock, source);
 
+    // A note that could not be stored is printed all the same, but the command fails.
+    bool notSaved = false;
+    QObject::connect(&state, &WhisperState::notesNotSaved, [&notSaved] { notSaved = true; });
     RequestCompletion completion(state);
+    QObject::connect(&import, &AudioImport::failed, &completion, &RequestCompletion::fail);
+    QObject::connect(&import, &AudioImport::pieceStarted, &completion, [&](int index, int count) {
+        completion.keepWaiting();
+        if (count > 1)
+            err << "piece " << index + 1 << " of " << count << Qt::endl;
+    });
     state.setVoiceSearchText(QString());
-    state.transcribeRecording(*target);
+    import.start();
     completion.wait();
 
     if (search && completion.searched() && !state.voiceSearchText().isEmpty()) {
@@ -71,7 +58,7 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
         for (const Message &message : state.messages()) {
             if (message.id == *completion.noteId()) {
                 out << QString::fromUtf8(encodeMessage(message)) << Qt::endl;
-                return 0;
+                return notSaved ? 1 : 0;
             }
         }
     }

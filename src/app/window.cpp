@@ -3,13 +3,13 @@
 #include "core/relaystatus.h"
 
 #include "platform/locale.h"
-#include "ui/settings/apptranslations.h"
+#include "ui/shell/apptranslations.h"
 
-#include "core/console.h"
+#include "app/desktopplatform.h"
 #include "core/interpreterapp.h"
-#include "platform/desktopplatform.h"
+#include "platform/console.h"
 #include "platform/reviewprompt.h"
-#include "ui/main/uiservices.h"
+#include "ui/shell/uiservices.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -38,6 +38,7 @@ TalvioWindow::TalvioWindow(const AppContext &context, ReviewPrompt &reviewPrompt
         QQuickStyle::setStyle(QStringLiteral("Basic"));
     m_parts = std::make_unique<Parts>(context, reviewPrompt);
     m_parts->services.setForcedScreen(forcedScreen);
+    m_parts->services.attachTo(m_parts->engine);
     m_parts->engine.addImportPath(QStringLiteral("qrc:/"));
 }
 
@@ -46,7 +47,7 @@ TalvioWindow::~TalvioWindow() = default;
 
 bool TalvioWindow::load()
 {
-    m_parts->engine.load(QUrl(QStringLiteral("qrc:/Talvio/main/Main.qml")));
+    m_parts->engine.load(QUrl(QStringLiteral("qrc:/Talvio/Main.qml")));
     if (m_parts->engine.rootObjects().isEmpty()) {
         console::print(QStringLiteral("Error: the window could not be loaded"));
         return false;

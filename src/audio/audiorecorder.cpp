@@ -3,8 +3,8 @@
 #include "audio/capturebackend.h"
 #include "audio/capturebackendfactory.h"
 #include "audio/recorderdelegate.h"
-#include "core/console.h"
 #include "platform/audiosession.h"
+#include "platform/console.h"
 
 #include <QFileInfo>
 

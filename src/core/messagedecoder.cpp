@@ -2,7 +2,7 @@
 // flat note objects. It is strict JSON (RFC 8259) and reads each string straight into a QString,
 // which is several times faster than building a generic JSON tree first; a list of 100,000
 // notes loads in well under the time the generic parser needs.
-#include "core/message.h"
+#include "core/messagedecoder.h"
 
 #include <cstring>
 
@@ -10,9 +10,24 @@ namespace {
 
 class Decoder {
 public:
-    explicit Decoder(const QByteArray &json)
-        : m_begin(json.constData()), m_p(json.constData()), m_end(json.constData() + json.size())
+    explicit Decoder(QByteArrayView json)
+        : m_begin(json.data()), m_p(json.data()), m_end(json.data() + json.size())
     {}
+
+    std::optional<Message> one(QString *error)
+    {
+        std::optional<Message> message = note(0);
+        if (!message) {
+            fail(error, m_error);
+            return std::nullopt;
+        }
+        skipSpace();
+        if (m_p != m_end) {
+            fail(error, syntax("the end of the note"));
+            return std::nullopt;
+        }
+        return message;
+    }
 
     std::optional<QList<Message>> run(QString *error)
     {
@@ -442,4 +457,9 @@ private:
 std::optional<QList<Message>> decodeMessages(const QByteArray &json, QString *error)
 {
     return Decoder(json).run(error);
+}
+
+std::optional<Message> decodeMessage(QByteArrayView json, QString *error)
+{
+    return Decoder(json).one(error);
 }

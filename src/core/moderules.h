@@ -3,8 +3,9 @@
 class WhisperState;
 
 // The rules that keep the processing modes and the two sound options consistent after the user
-// flips one of their switches. They are plain logic over the stored flags, so the settings screen,
-// the headless settings command and the tests all share them.
+// flips one of their switches. They are plain logic over the stored flags, applied by the settings
+// screen and tested on their own. The headless settings command does not run them: `settings set`
+// writes the one value it is given.
 //
 // A value written by a rule does not in turn run the rule of the switch bound to that value: only
 // the switch the user touched has its rule applied. Each rule already states every consequence of

@@ -1,13 +1,74 @@
 #include "core/notestore.h"
 
-#include "core/console.h"
+#include "core/messagedecoder.h"
 #include "core/settingskeys.h"
+#include "platform/atomicfile.h"
+#include "platform/console.h"
+#include "platform/filesettingsstore.h"
 #include "platform/folders.h"
 #include "platform/settingsstore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr auto databaseName = "notes.sqlite";
+
+// The current schema: the row id is the note's place in the list, so that reading the list in
+// order is one sequential pass over the table.
+constexpr auto schema = "CREATE TABLE IF NOT EXISTS notes("
+                        "pos INTEGER PRIMARY KEY, id BLOB NOT NULL UNIQUE, json BLOB NOT NULL)";
+
+QString stamp()
+{
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+}
+
+bool isCorruption(int code)
+{
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
+IntegrityVerdict quickCheck(const QString &path)
+{
+    IntegrityVerdict verdict;
+    sqlite3 *db = nullptr;
+    int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *check = nullptr;
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 5000);
+        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
+        verdict.text =
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)));
+        verdict.ok = verdict.text == QLatin1String("ok");
+        verdict.damaged = !verdict.ok;
+    } else {
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        verdict.text = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        verdict.damaged = isCorruption(code);
+    }
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return verdict;
+}
+
+QByteArray idBytes(const QUuid &id)
+{
+    return id.toRfc4122();
+}
+
+} // namespace
 
 bool isBareFileName(const QString &name)
 {
@@ -18,69 +79,456 @@ bool isBareFileName(const QString &name)
 
 NoteStore::NoteStore(SettingsStore &settings, Folders &folders)
     : m_settings(settings), m_folders(folders)
-{}
+{
+    m_watch.setInterval(std::chrono::seconds(1));
+    connect(&m_watch, &QTimer::timeout, this, &NoteStore::pollDataVersion);
+}
+
+NoteStore::~NoteStore() = default;
+
+namespace {
+QString databaseFolder(const SettingsStore &m_settings, const Folders &m_folders, QString *error)
+{
+    // Beside the settings, where the note list has always been kept; the application-support
+    // folder when the settings are not kept in a folder.
+    if (const auto *files = qobject_cast<const FileSettingsStore *>(&m_settings))
+        return files->folder();
+    return m_folders.applicationSupport(error).value_or(QString());
+}
+} // namespace
+
+QString NoteStore::databasePath() const
+{
+    const QString folder = databaseFolder(m_settings, m_folders, nullptr);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(databaseName);
+}
+
+bool NoteStore::open()
+{
+    if (m_opened)
+        return m_usable;
+    m_opened = true;
+    QString error;
+    const QString folder = databaseFolder(m_settings, m_folders, &error);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        m_unusableReason = error.isEmpty() ? QStringLiteral("no folder for the notes") : error;
+        console::print(QStringLiteral("Failed to open the notes: ") + m_unusableReason);
+        return false;
+    }
+    const QString path = QDir(folder).filePath(databaseName);
+    if (atomicfile::isNonRegular(path)) {
+        m_unusableReason = QStringLiteral("\"%1\" is not a regular file").arg(path);
+        console::print(QStringLiteral("Notes not read: ") + m_unusableReason);
+        return false;
+    }
+    m_usable = QFileInfo::exists(path) ? openExisting(path) : create(path);
+    if (m_usable)
+        importOldList();
+    return m_usable;
+}
+
+bool NoteStore::openExisting(const QString &path)
+{
+    if (!m_db.open(path, false)) {
+        if (!isCorruption(m_db.errorCode())) {
+            m_unusableReason = m_db.error();
+            console::print(QStringLiteral("Failed to open the notes: ") + m_unusableReason);
+            return false;
+        }
+        return setAsideDatabase(path, m_db.error()) && create(path);
+    }
+    if (!m_db.exec("PRAGMA journal_mode=WAL") || !m_db.exec("PRAGMA synchronous=FULL") ||
+        !m_db.exec(schema)) {
+        if (isCorruption(m_db.errorCode()))
+            return setAsideDatabase(path, m_db.error()) && create(path);
+        m_unusableReason = m_db.error();
+        console::print(QStringLiteral("Failed to open the notes: ") + m_unusableReason);
+        return false;
+    }
+    // The integrity check reads the whole file: it runs on a connection of its own beside the
+    // first read of the list, and is awaited before that read is used and before any write.
+    m_check = std::async(std::launch::async, [path] { return quickCheck(path); });
+    return true;
+}
+
+bool NoteStore::confirmIntegrity()
+{
+    if (!m_check.valid())
+        return true;
+    const IntegrityVerdict verdict = m_check.get();
+    if (verdict.ok)
+        return true;
+    if (!verdict.damaged) {
+        // Busy or unreadable for a moment: nothing says the file is damaged; go on.
+        console::print(QStringLiteral("The notes' integrity check did not run: ") + verdict.text);
+        return true;
+    }
+    m_positions.clear();
+    const QString path = databasePath();
+    m_usable = setAsideDatabase(path, verdict.text) && create(path);
+    return false;
+}
+
+bool NoteStore::create(const QString &path)
+{
+    QString error;
+    if (m_db.open(path, true) && m_db.exec("PRAGMA journal_mode=WAL") &&
+        m_db.exec("PRAGMA synchronous=FULL") && m_db.exec(schema) &&
+        atomicfile::syncFolder(QFileInfo(path).absolutePath(), &error))
+        return true;
+    m_unusableReason = error.isEmpty() ? m_db.error() : error;
+    console::print(QStringLiteral("Failed to open the notes: ") + m_unusableReason);
+    m_db.close();
+    return false;
+}
+
+bool NoteStore::setAsideDatabase(const QString &path, const QString &why)
+{
+    m_db.close();
+    const QFileInfo info(path);
+    const QString target =
+        info.dir().filePath(QStringLiteral("notes.corrupt-") + stamp() + QStringLiteral(".sqlite"));
+    QString error;
+    // The journal holds committed changes of the same database: it goes with it.
+    const QString wal = path + QStringLiteral("-wal");
+    if (!atomicfile::rename(path, target, &error) ||
+        (QFileInfo::exists(wal) &&
+         !atomicfile::rename(wal, target + QStringLiteral("-wal"), &error))) {
+        m_unusableReason = QStringLiteral("the note database is damaged (%1) and could not be set "
+                                          "aside (%2)")
+                               .arg(why, error);
+        console::print(QStringLiteral("Notes not read: ") + m_unusableReason);
+        return false;
+    }
+    QFile::remove(path + QStringLiteral("-shm"));
+    console::print(QStringLiteral("The note database could not be read (%1); it was kept in %2")
+                       .arg(why, target));
+    return true;
+}
+
+bool NoteStore::begin()
+{
+    confirmIntegrity();
+    return m_usable && m_db.exec("BEGIN IMMEDIATE");
+}
+
+bool NoteStore::commit()
+{
+    if (m_db.exec("COMMIT"))
+        return true;
+    m_db.exec("ROLLBACK");
+    return false;
+}
+
+bool NoteStore::fail(const QString &prefix, bool withReason)
+{
+    const QString why = m_usable ? m_db.error() : m_unusableReason;
+    if (m_usable)
+        m_db.exec("ROLLBACK");
+    m_inSync = false;
+    const QString line = withReason ? prefix + why : prefix;
+    console::print(line);
+    emit writeFailed(line);
+    return false;
+}
+
+void NoteStore::importOldList()
+{
+    const std::optional<QByteArray> bytes = m_settings.bytesValue(settingskeys::messages);
+    if (!bytes)
+        return;
+    QString error;
+    const std::optional<QList<Message>> decoded = decodeMessages(*bytes, &error);
+    if (!decoded) {
+        console::print(QStringLiteral("Failed to load and decode messages: ") + error);
+        // Moved, not copied: the next launch finds nothing to read and sets nothing aside again.
+        const QString aside =
+            m_settings.moveAside(settingskeys::messages, QStringLiteral("unreadable"));
+        console::print(aside.isEmpty()
+                           ? QStringLiteral("The unreadable notes could not be set "
+                                            "aside; they stay where they are.")
+                           : QStringLiteral("The unreadable notes were kept in ") + aside);
+        return;
+    }
+    // The rows and nothing else are written in one transaction; the old list leaves its place
+    // only after that committed, so an interrupted import is simply done again.
+    if (!begin() || !insertRows(*decoded, 0) || !commit()) {
+        fail(QStringLiteral("Failed to import the stored notes: "));
+        return;
+    }
+    if (m_settings.moveAside(settingskeys::messages, QStringLiteral("imported")).isEmpty())
+        console::print(QStringLiteral("The imported note list could not be moved aside; it will "
+                                      "be read again at the next start."));
+}
+
+bool NoteStore::insertRows(const QList<Message> &messages, qsizetype from)
+{
+    qint64 pos = m_db.scalar("SELECT coalesce(max(pos), 0) FROM notes");
+    SqliteStatement insert =
+        m_db.prepare("INSERT INTO notes(pos, id, json) VALUES(?, ?, ?) ON CONFLICT(id) DO NOTHING");
+    for (qsizetype i = from; i < messages.size(); ++i) {
+        const QByteArray id = idBytes(messages[i].id);
+        const QByteArray json = encodeMessage(messages[i]);
+        insert.bind(1, ++pos).bindBlob(2, id).bindBlob(3, json);
+        if (!insert.run())
+            return false;
+        if (m_db.changes() > 0)
+            m_positions.insert(messages[i].id, pos);
+    }
+    return true;
+}
+
+bool NoteStore::scan(const std::function<void(Message &&, QByteArrayView)> &visit)
+{
+    if (!open())
+        return false;
+    struct Unreadable {
+        qint64 pos;
+        QByteArray json;
+    };
+    QList<Unreadable> unreadable;
+    QString firstError;
+    m_positions.clear();
+    SqliteStatement query = m_db.prepare("SELECT pos, id, json FROM notes ORDER BY pos");
+    int rc;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        const QByteArrayView json = query.bytes(2);
+        QString error;
+        std::optional<Message> message = decodeMessage(json, &error);
+        if (message && idBytes(message->id) != query.bytes(1)) {
+            message.reset();
+            error = QStringLiteral("the note's id differs from its row's");
+        }
+        if (!message) {
+            if (firstError.isEmpty())
+                firstError = error;
+            unreadable.append({query.integer(0), json.toByteArray()});
+            continue;
+        }
+        m_positions.insert(message->id, query.integer(0));
+        visit(std::move(*message), json);
+    }
+    query = {};
+    if (!confirmIntegrity())
+        return false; // what was read came from a damaged file, now set aside
+    m_dataVersion = m_db.scalar("PRAGMA data_version");
+    if (rc != SQLITE_DONE) {
+        console::print(QStringLiteral("Failed to load and decode messages: ") + m_db.error());
+        return false;
+    }
+    if (unreadable.isEmpty())
+        return true;
+
+    console::print(QStringLiteral("Failed to load and decode messages: ") + firstError);
+    // Each unreadable row is copied aside before it leaves the table; without a copy it stays,
+    // and no write of this process touches a row it could not read.
+    QByteArray kept;
+    for (const Unreadable &row : unreadable)
+        kept += row.json + '\n';
+    const QString path =
+        QFileInfo(databasePath())
+            .dir()
+            .filePath(QStringLiteral("notes.unreadable-") + stamp() + QStringLiteral(".jsonl"));
+    QString error;
+    if (!atomicfile::write(path, kept, &error)) {
+        console::print(QStringLiteral("The unreadable notes could not be copied aside (%1); they "
+                                      "stay stored.")
+                           .arg(error));
+        return true;
+    }
+    console::print(QStringLiteral("The unreadable notes were kept in ") + path);
+    SqliteStatement remove = m_db.prepare("DELETE FROM notes WHERE pos = ?");
+    bool removed = begin();
+    for (const Unreadable &row : unreadable)
+        removed = removed && remove.bind(1, row.pos).run();
+    if (!removed || !commit())
+        m_db.exec("ROLLBACK");
+    return true;
+}
 
 std::optional<QList<Message>> NoteStore::load()
 {
-    const QVariant stored = m_settings.value(settingskeys::messages);
-    if (stored.typeId() != QMetaType::QByteArray)
+    QList<Message> messages;
+    if (!scan([&messages](Message &&m, QByteArrayView) { messages.append(std::move(m)); }))
         return std::nullopt;
-    const QByteArray bytes = stored.toByteArray();
-    QString error;
-    std::optional<QList<Message>> decoded = decodeMessages(bytes, &error);
-    if (!decoded) {
-        console::print(QStringLiteral("Failed to load and decode messages: ") + error);
-        const QString aside = m_settings.keepAside(settingskeys::messages, bytes);
-        if (aside.isEmpty())
-            console::print(QStringLiteral("The unreadable notes could not be copied aside; they "
-                                          "stay stored until the next save."));
-        else
-            console::print(QStringLiteral("The unreadable notes were kept in ") + aside);
-    }
-    return decoded;
+    m_inSync = true;
+    if (messages.isEmpty())
+        return std::nullopt;
+    return messages;
 }
 
-QByteArray NoteStore::encode(const QList<Message> &messages)
+std::optional<QList<Message>> NoteStore::reread()
 {
-    if (m_encoded.size() > 2 * messages.size() + 64)
-        m_encoded.clear(); // mostly notes that are gone
-    QByteArray out;
-    qsizetype reserved = 0;
-    for (const Message &message : messages) {
-        auto it = m_encoded.find(message.id);
-        if (it == m_encoded.end() || !(it->message == message))
-            it = m_encoded.insert(message.id, {message, encodeMessage(message)});
-        if (reserved == 0) {
-            reserved = it->json.size() * messages.size() * 11 / 10 + 2;
-            out.reserve(reserved);
-        }
-        out.append(out.isEmpty() ? '[' : ',');
-        out.append(it->json);
-    }
-    if (out.isEmpty())
-        out.append('[');
+    QList<Message> messages;
+    if (!scan([&messages](Message &&m, QByteArrayView) { messages.append(std::move(m)); }))
+        return std::nullopt;
+    return messages;
+}
+
+bool NoteStore::forEachStored(const std::function<void(const Message &, QByteArrayView)> &visit)
+{
+    return scan([&visit](Message &&m, QByteArrayView json) { visit(m, json); });
+}
+
+std::optional<QByteArray> NoteStore::storedJson()
+{
+    QByteArray out("[");
+    const bool read = scan([&out](Message &&, QByteArrayView json) {
+        if (out.size() > 1)
+            out.append(',');
+        out.append(json);
+    });
+    if (!read)
+        return std::nullopt;
     out.append(']');
     return out;
 }
 
-void NoteStore::save(const QList<Message> &messages)
+bool NoteStore::appended(const QList<Message> &messages)
 {
-    // The encoder writes only strings, booleans and arrays of strings: it cannot fail.
-    m_settings.setBytes(settingskeys::messages, encode(messages));
+    if (!m_inSync)
+        return save(messages);
+    if (!open() || !begin() || !insertRows(messages, messages.size() - 1) || !commit())
+        return fail(QStringLiteral("Failed to encode and save messages: "));
+    return true;
 }
 
-void NoteStore::removeStored(const QUuid &id)
+bool NoteStore::changed(const QList<Message> &messages, qsizetype index)
 {
-    const std::optional<QByteArray> stored = m_settings.bytesValue(settingskeys::messages);
-    std::optional<QList<Message>> decoded;
-    if (stored)
-        decoded = decodeMessages(*stored);
-    if (!decoded) {
-        console::print(QStringLiteral("Failed to decode saved messages from UserDefaults"));
-        return;
+    if (!m_inSync)
+        return save(messages);
+    const Message &message = messages.at(index);
+    if (!open() || !begin())
+        return fail(QStringLiteral("Failed to encode and save messages: "));
+    const QByteArray id = idBytes(message.id);
+    const QByteArray json = encodeMessage(message);
+    SqliteStatement update = m_db.prepare("UPDATE notes SET json = ? WHERE id = ?");
+    bool written = update.bindBlob(1, json).bindBlob(2, id).run();
+    // Gone from the store (deleted by another process): this change brings it back.
+    if (written && m_db.changes() == 0)
+        written = insertRows(messages.mid(index, 1), 0);
+    if (!written || !commit())
+        return fail(QStringLiteral("Failed to encode and save messages: "));
+    return true;
+}
+
+bool NoteStore::removeStored(const QUuid &id)
+{
+    if (!open())
+        return fail(QStringLiteral("Failed to decode saved messages from UserDefaults"), false);
+    const QByteArray key = idBytes(id);
+    if (!begin() || !m_db.prepare("DELETE FROM notes WHERE id = ?").bindBlob(1, key).run() ||
+        !commit())
+        return fail(QStringLiteral("Failed to encode messages: "));
+    m_positions.remove(id);
+    return true;
+}
+
+bool NoteStore::save(const QList<Message> &messages)
+{
+    if (m_inSync && m_opened && m_usable)
+        return true; // every change already went through appended/changed/removeStored
+    if (!open() || !begin() || !fullSave(messages) || !commit())
+        return fail(QStringLiteral("Failed to encode and save messages: "));
+    m_inSync = true;
+    return true;
+}
+
+bool NoteStore::fullSave(const QList<Message> &messages)
+{
+    QHash<QUuid, qsizetype> indexOf;
+    indexOf.reserve(messages.size());
+    for (qsizetype i = 0; i < messages.size(); ++i)
+        indexOf.insert(messages[i].id, i);
+
+    // Removed: notes this process read or wrote that are no longer in the list. Notes it never
+    // saw (another process's) are not its to remove.
+    SqliteStatement remove = m_db.prepare("DELETE FROM notes WHERE id = ?");
+    for (auto it = m_positions.cbegin(); it != m_positions.cend(); ++it) {
+        if (indexOf.contains(it.key()))
+            continue;
+        const QByteArray id = idBytes(it.key());
+        if (!remove.bindBlob(1, id).run())
+            return false;
     }
-    decoded->removeIf([&id](const Message &m) { return m.id == id; });
-    m_settings.setBytes(settingskeys::messages, encode(*decoded));
+
+    // Changed: rows whose stored form differs from the note's.
+    QList<bool> stored(messages.size(), false);
+    {
+        SqliteStatement rows = m_db.prepare("SELECT id, json FROM notes");
+        SqliteStatement update = m_db.prepare("UPDATE notes SET json = ? WHERE id = ?");
+        QList<QPair<QByteArray, QByteArray>> updates;
+        int rc;
+        while ((rc = rows.step()) == SQLITE_ROW) {
+            const QUuid id = QUuid::fromRfc4122(rows.bytes(0));
+            const auto it = indexOf.constFind(id);
+            if (it == indexOf.constEnd())
+                continue;
+            stored[*it] = true;
+            QByteArray json = encodeMessage(messages[*it]);
+            if (rows.bytes(1) != QByteArrayView(json))
+                updates.append({idBytes(id), std::move(json)});
+        }
+        if (rc != SQLITE_DONE)
+            return false;
+        rows = {};
+        for (const auto &[id, json] : updates)
+            if (!update.bindBlob(1, json).bindBlob(2, id).run())
+                return false;
+    }
+
+    // Places: kept when the stored notes are still in order and new ones only follow them;
+    // otherwise the whole list is placed anew after every stored row.
+    bool inOrder = true;
+    qint64 previous = std::numeric_limits<qint64>::min();
+    bool sawNew = false;
+    for (qsizetype i = 0; i < messages.size() && inOrder; ++i) {
+        const auto it = m_positions.constFind(messages[i].id);
+        if (!stored[i] || it == m_positions.constEnd()) {
+            sawNew = true;
+            continue;
+        }
+        inOrder = !sawNew && *it > previous;
+        previous = *it;
+    }
+    QHash<QUuid, qint64> positions;
+    positions.reserve(messages.size());
+    qint64 next = m_db.scalar("SELECT coalesce(max(pos), 0) FROM notes");
+    SqliteStatement upsert =
+        m_db.prepare("INSERT INTO notes(pos, id, json) VALUES(?, ?, ?) "
+                     "ON CONFLICT(id) DO UPDATE SET pos = excluded.pos, json = excluded.json");
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        const QUuid &id = messages[i].id;
+        const auto known = m_positions.constFind(id);
+        if (inOrder && stored[i] && known != m_positions.constEnd()) {
+            positions.insert(id, *known);
+            continue;
+        }
+        const QByteArray key = idBytes(id);
+        const QByteArray json = encodeMessage(messages[i]);
+        if (!upsert.bind(1, ++next).bindBlob(2, key).bindBlob(3, json).run())
+            return false;
+        positions.insert(id, next);
+    }
+    m_positions = std::move(positions);
+    return true;
+}
+
+void NoteStore::watch()
+{
+    m_watch.start();
+}
+
+void NoteStore::pollDataVersion()
+{
+    if (!m_usable)
+        return;
+    const qint64 version = m_db.scalar("PRAGMA data_version");
+    if (m_dataVersion >= 0 && version != m_dataVersion) {
+        m_dataVersion = version;
+        emit changedElsewhere();
+    }
+    m_dataVersion = version;
 }
 
 std::optional<QString> NoteStore::audioPath(const QString &audioFilename, QString *error) const

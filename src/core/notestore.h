@@ -1,30 +1,73 @@
 #pragma once
 
 #include "core/message.h"
+#include "core/sqlitedatabase.h"
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QTimer>
+#include <functional>
+#include <future>
 #include <optional>
 
 class SettingsStore;
 class Folders;
 
-// Persistence of the note list: one JSON array, stored as one binary value under "messages".
-// Failures are reported on the console only, with the app's fixed prefixes.
-class NoteStore {
+// The outcome of PRAGMA quick_check on a database file.
+struct IntegrityVerdict {
+    bool ok = false;
+    bool damaged = false; // the file is damaged (not merely busy or unreadable for now)
+    QString text;
+};
+
+// Persistence of the notes: one row per note in an SQLite database ("notes.sqlite" in the
+// application-support folder) holding the note's stored JSON form and its place in the list,
+// in WAL mode with synchronous=FULL. Each write goes in one transaction and touches only the
+// rows that changed; rows this process never read (another process's new notes) are left alone.
+//
+// Nothing unread is ever overwritten: a database that fails its integrity check is set aside
+// under a name that says so, a row that cannot be decoded is copied aside before it leaves the
+// table, and when a copy cannot be made the write is refused. A note list left by earlier
+// versions (the binary setting "messages") is imported once and kept beside as
+// "messages.imported-<time>.json".
+//
+// Failures are printed on the console with the app's fixed prefixes, and every failed write
+// is also signalled (writeFailed), so that a command can exit non-zero and the window can say so.
+class NoteStore : public QObject {
+    Q_OBJECT
 public:
     NoteStore(SettingsStore &settings, Folders &folders);
+    ~NoteStore() override;
 
-    // The stored list. nullopt when nothing usable is stored; an undecodable value is reported
-    // and first copied aside (its file is named in the report), so no later save can lose it.
+    // The stored notes, oldest first; nullopt when none are stored or none can be read.
     std::optional<QList<Message>> load();
+    // Calls visit for each stored note, oldest first, without holding the list in memory.
+    // False when the store cannot be read.
+    bool forEachStored(const std::function<void(const Message &, QByteArrayView json)> &visit);
+    // The stored notes as one JSON array (the form `notes list --json` prints).
+    std::optional<QByteArray> storedJson();
 
-    // Writes the whole list, replacing the stored value.
-    void save(const QList<Message> &messages);
+    // The list in memory was replaced wholesale: the next write compares it with the store.
+    void listReplaced() { m_inSync = false; }
+    // The list in memory is what this store last read (after a load or a refresh).
+    void listMatchesStore() { m_inSync = true; }
 
-    // Removes every note with this id from the stored list itself (not from a copy in memory).
-    void removeStored(const QUuid &id);
+    // Makes the store hold messages: appended, changed, moved and removed notes are written in
+    // one transaction. Notes this process never read are kept. False when nothing was saved.
+    bool save(const QList<Message> &messages);
+    // The last note of messages was appended to it.
+    bool appended(const QList<Message> &messages);
+    // The note at index of messages changed.
+    bool changed(const QList<Message> &messages, qsizetype index);
+    // Removes every stored note with this id (the rest of the store is left as it is).
+    bool removeStored(const QUuid &id);
+
+    // Starts looking, once a second, for notes written by other processes (changedElsewhere).
+    void watch();
+    // After changedElsewhere: the stored list as it is now, oldest first.
+    std::optional<QList<Message>> reread();
 
     // Removes a note's audio file from the documents folder. A name that is not a bare file name
     // is refused: it is never joined to the folder.
@@ -34,18 +77,44 @@ public:
     // located or the name is not a bare file name.
     std::optional<QString> audioPath(const QString &audioFilename, QString *error) const;
 
+    // The database file's path (empty when the application-support folder cannot be located).
+    QString databasePath() const;
+
+signals:
+    // A write that did not happen: one line saying what was not saved and why.
+    void writeFailed(const QString &line);
+    // Another process committed changes to the notes.
+    void changedElsewhere();
+
 private:
-    QByteArray encode(const QList<Message> &messages);
+    bool open();
+    bool openExisting(const QString &path);
+    bool create(const QString &path);
+    bool setAsideDatabase(const QString &path, const QString &why);
+    // Awaits the integrity check begun at open; a damaged file is set aside and a new one made.
+    // False when the file was damaged.
+    bool confirmIntegrity();
+    void importOldList();
+    bool scan(const std::function<void(Message &&, QByteArrayView json)> &visit);
+    bool insertRows(const QList<Message> &messages, qsizetype from);
+    bool fullSave(const QList<Message> &messages);
+    bool begin();
+    bool commit();
+    bool fail(const QString &prefix, bool withReason = true);
+    void pollDataVersion();
 
     SettingsStore &m_settings;
     Folders &m_folders;
-    // Each note's JSON as last written, reused while the note is unchanged: the whole list is
-    // written on every change, and most of it has not changed.
-    struct Encoded {
-        Message message;
-        QByteArray json;
-    };
-    QHash<QUuid, Encoded> m_encoded;
+    SqliteDatabase m_db;
+    bool m_opened = false;
+    bool m_usable = false;
+    QString m_unusableReason;
+    // What this process knows is stored: each note's place in the list.
+    QHash<QUuid, qint64> m_positions;
+    bool m_inSync = true;
+    qint64 m_dataVersion = -1;
+    QTimer m_watch;
+    std::future<IntegrityVerdict> m_check;
 };
 
 // A name fit to be joined to a folder: not empty, no path separator, not "." or "..".

@@ -1,6 +1,6 @@
 #include "core/pendingrecordings.h"
 
-#include "core/console.h"
+#include "platform/console.h"
 
 #include <QUuid>
 

@@ -1,7 +1,7 @@
 #include "core/settingskeys.h"
 
 #include "audio/language.h"
-#include "core/gptmodel.h"
+#include "services/gptmodel.h"
 
 namespace settingskeys {
 

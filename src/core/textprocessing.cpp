@@ -1,7 +1,7 @@
 #include "core/textprocessing.h"
 
 #include "audio/chinesescript.h"
-#include "core/console.h"
+#include "platform/console.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -3,10 +3,10 @@
 #include "audio/language.h"
 #include "core/appcontext.h"
 #include "core/failure.h"
-#include "core/gptmodel.h"
 #include "core/message.h"
 #include "core/notestore.h"
 #include "core/processingmode.h"
+#include "services/gptmodel.h"
 
 #include <QObject>
 #include <QStringList>
@@ -83,7 +83,6 @@ class WhisperState : public QObject {
 public:
     static constexpr int POP_REVIEW_REQUEST_USAGE_COUNT = 30;
     static QString messagesKey() { return QStringLiteral("messages"); }
-    static int popReviewRequestUsageCount() { return POP_REVIEW_REQUEST_USAGE_COUNT; }
     static QString lastPrompt()
     {
         return QStringLiteral(
@@ -149,31 +148,20 @@ public:
     std::optional<QString> recordedFile() const { return m_recordedFile; }
 
     // Note store.
-    void loadMessages();
     Q_INVOKABLE void saveMessages();
     Message createMessage(const QString &text, const QString &timestamp, const QString &audioFile,
                           const std::optional<QStringList> &hashtags);
     void applyHashtags(const QUuid &id, const QStringList &tags);
     Q_INVOKABLE void deleteMessage(int index);
-    void deleteAudio(const Message &message);
     // Empties the note list and saves it; audio files stay on disk.
     Q_INVOKABLE void clearMessages();
 
     // Recording: the record control and the voice-search button call toggleRecord.
     Q_INVOKABLE void toggleRecord();
-    void beginRecording();
-    void watchRecordingTime(int recording);
-    void enforceRecordingLimit(int recording);
     void transcribeRecording(const QString &file);
     // Where the next recording goes, as the archive setting decides (the unkept recording's
     // folder is emptied of .wav entries first); nullopt with *error when that fails.
     std::optional<QString> prepareRecordingFile(QString *error);
-    // The recorder's notifications for one recording (recordings are numbered as they begin).
-    // They act only on the recording in progress: the finish of one the user already stopped
-    // must not end a newer one.
-    void recordingFinished(int recording, bool success);
-    void recordingEncodeError(int recording, const std::optional<PlatformError> &error);
-    AudioRecorder &audioRecorder() const { return *m_recorder; }
     // Relay requests of this app not yet answered.
     int requestsInFlight() const { return m_requestsInFlight; }
 
@@ -200,30 +188,12 @@ public:
     void processTranscript(const QString &original, const QString &timestamp,
                            const QString &recordingFile, std::function<void()> completion);
     static QString cleanTranscript(const QString &original);
-    void generateHashtag(const QString &text, const QUuid &id);
-
-    // One transcription request: its cleaned transcript, timestamp and recording file.
-    struct Request {
-        QString cleaned;
-        QString timestamp;
-        QString recordingFile;
-    };
-    void handleTranslation(const QString &reply, const Request &request);
-    void handleInterpretation(const QString &reply, const Request &request);
-    void handlePolish(const QString &reply, const Request &request);
-    void handlePolishWithHashtag(const QString &reply, const Request &request);
-    void handleAnswer(const QString &reply, const Request &request);
-    void handleHashtag(const QString &reply, const QUuid &id);
+    // The transcription client, for work that sends recordings of its own (imported files).
+    OpenAIWhisperAPI &openAIWhisperAPI() const { return *m_whisper; }
 
     // Speech output and playback.
     void speak(const QString &text, const QString &languageName,
                std::function<void(std::optional<QString> audioFile)> completion);
-    // keptName: the ".mp3" name this reply's audio is kept under, chosen when its request was
-    // handled (empty: currentUUID's), so overlapping replies never share a file.
-    void finishSpokenReply(const std::optional<QString> &audioFile, const QString &noteText,
-                           const QString &timestamp, const QString &recordingFile,
-                           bool afterInterpretation = false, const QString &keptName = {});
-    std::optional<PlatformError> playFile(const QString &file);
     void playNow(const QString &file);
     void playMessageAudio(const Message &message);
     Q_INVOKABLE void playMessageAudio(const QString &messageId);
@@ -236,10 +206,6 @@ public:
     bool checkMonthlyUse();
     void requestReviewIfDue();
 
-    OpenAIGPTAPI &openAIGPTAPI() const { return *m_gpt; }
-    OpenAIWhisperAPI &openAIWhisperAPI() const { return *m_whisper; }
-    AzureTextToSpeechAPI &azureTTS() const { return *m_tts; }
-
 signals:
     void messagesChanged();
     // Fine-grained changes of messages(), for list models.
@@ -247,6 +213,8 @@ signals:
     void messageRemoved(int index);
     void messageChanged(int index);
     void messagesReset();
+    // A change of the notes that could not be stored: one line saying what and why.
+    void notesNotSaved(const QString &line);
 
     void isProcessingChanged();
     void isRecordingChanged();
@@ -282,6 +250,43 @@ signals:
     void taskFinished();
 
 private:
+    class RecordingObserver;
+
+    static int popReviewRequestUsageCount() { return POP_REVIEW_REQUEST_USAGE_COUNT; }
+
+    void loadMessages();
+    void deleteAudio(const Message &message);
+
+    void beginRecording();
+    void watchRecordingTime(int recording);
+    void enforceRecordingLimit(int recording);
+    // The recorder's notifications for one recording (recordings are numbered as they begin),
+    // passed on by a RecordingObserver. They act only on the recording in progress: the finish
+    // of one the user already stopped must not end a newer one.
+    void recordingFinished(int recording, bool success);
+    void recordingEncodeError(int recording, const std::optional<PlatformError> &error);
+
+    void generateHashtag(const QString &text, const QUuid &id);
+    // One transcription request: its cleaned transcript, timestamp and recording file.
+    struct Request {
+        QString cleaned;
+        QString timestamp;
+        QString recordingFile;
+    };
+    void handleTranslation(const QString &reply, const Request &request);
+    void handleInterpretation(const QString &reply, const Request &request);
+    void handlePolish(const QString &reply, const Request &request);
+    void handlePolishWithHashtag(const QString &reply, const Request &request);
+    void handleAnswer(const QString &reply, const Request &request);
+    void handleHashtag(const QString &reply, const QUuid &id);
+
+    // keptName: the ".mp3" name this reply's audio is kept under, chosen when its request was
+    // handled (empty: currentUUID's), so overlapping replies never share a file.
+    void finishSpokenReply(const std::optional<QString> &audioFile, const QString &noteText,
+                           const QString &timestamp, const QString &recordingFile,
+                           bool afterInterpretation = false, const QString &keptName = {});
+    std::optional<PlatformError> playFile(const QString &file);
+
     bool readBool(const QString &key) const;
     void writeBool(const QString &key, bool value);
     void onSettingChanged(const QString &key);

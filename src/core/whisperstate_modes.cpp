@@ -2,10 +2,10 @@
 // to the chat model whose reply becomes the note (and, for translations, interpretations and
 // answers, speech).
 #include "audio/chinesescript.h"
-#include "core/console.h"
 #include "core/prompts.h"
 #include "core/textprocessing.h"
 #include "core/whisperstate.h"
+#include "platform/console.h"
 #include "services/openaigptapi.h"
 
 QString WhisperState::cleanTranscript(const QString &original)

@@ -1,19 +1,49 @@
 // The note-list operations of WhisperState: load, save, create, tag, delete, clear.
 #include "audio/chinesescript.h"
-#include "core/console.h"
 #include "core/whisperstate.h"
+#include "platform/console.h"
 #include "platform/hapticmanager.h"
 
 #include <QFileInfo>
 
 void WhisperState::loadMessages()
 {
+    connect(&m_store, &NoteStore::writeFailed, this, &WhisperState::notesNotSaved);
+    // A list replaced as a whole is compared with the store at its next save; every other
+    // change is written as it happens.
+    connect(this, &WhisperState::messagesReset, this, [this] { m_store.listReplaced(); });
+    connect(&m_store, &NoteStore::changedElsewhere, this, [this] {
+        std::optional<QList<Message>> stored = m_store.reread();
+        if (!stored)
+            return;
+        const qsizetype known = m_messages.size();
+        const bool onlyAppended =
+            stored->size() >= known &&
+            std::equal(m_messages.cbegin(), m_messages.cend(), stored->cbegin());
+        if (!onlyAppended) {
+            setMessages(*stored);
+        } else if (stored->size() > known) {
+            for (qsizetype i = known; i < stored->size(); ++i) {
+                m_messages.append(stored->at(i));
+                emit messageAppended(int(i));
+            }
+            emit messagesChanged();
+        }
+        m_store.listMatchesStore();
+    });
+    m_store.watch();
+
     std::optional<QList<Message>> loaded = m_store.load();
     if (!loaded)
         return;
     // The decoded list is published on a later turn, never before construction returns.
     QMetaObject::invokeMethod(
-        this, [this, list = std::move(*loaded)] { setMessages(list); }, Qt::QueuedConnection);
+        this,
+        [this, list = std::move(*loaded)] {
+            setMessages(list);
+            m_store.listMatchesStore();
+        },
+        Qt::QueuedConnection);
 }
 
 void WhisperState::saveMessages()
@@ -41,7 +71,7 @@ Message WhisperState::createMessage(const QString &text, const QString &timestam
             m_messages.append(message);
             emit messageAppended(int(m_messages.size() - 1));
             emit messagesChanged();
-            saveMessages();
+            m_store.appended(m_messages);
         },
         Qt::QueuedConnection);
 
@@ -58,7 +88,8 @@ void WhisperState::applyHashtags(const QUuid &id, const QStringList &tags)
         m_messages[i].hashtags = tags.isEmpty() ? std::nullopt : std::optional<QStringList>(tags);
         emit messageChanged(int(i));
         emit messagesChanged();
-        break;
+        m_store.changed(m_messages, i);
+        return;
     }
     saveMessages();
 }

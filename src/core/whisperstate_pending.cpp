@@ -1,6 +1,6 @@
 // Recordings that did not become notes: kept with their reason, sent again on request, and the
 // failure messages the window shows.
-#include "core/console.h"
+#include "platform/console.h"
 #include "core/failurenotices.h"
 #include "core/pendingrecordings.h"
 #include "core/whisperstate.h"

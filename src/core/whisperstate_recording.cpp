@@ -2,12 +2,12 @@
 // recorder, the time tip and the three-minute limit, the monthly cap, and the transcription.
 #include "audio/audiorecorder.h"
 #include "audio/recorderdelegate.h"
-#include "core/console.h"
 #include "core/pendingrecordings.h"
 #include "core/whisperstate.h"
 #include "platform/audioplayer.h"
 #include "platform/audiosession.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/folders.h"
 #include "platform/hapticmanager.h"
 #include "platform/microphonepermission.h"
@@ -22,9 +22,10 @@ namespace {
 constexpr double tipThresholdSeconds = 150.0;
 constexpr double pollIntervalSeconds = 1.0;
 constexpr double recordingLimitSeconds = 180.0;
+} // namespace
 
 // Passes one recording's notifications on with its number.
-class RecordingObserver : public QObject, public RecorderDelegate {
+class WhisperState::RecordingObserver : public QObject, public RecorderDelegate {
 public:
     RecordingObserver(WhisperState *state, int recording)
         : QObject(state), m_state(state), m_recording(recording)
@@ -42,7 +43,6 @@ private:
     WhisperState *m_state;
     int m_recording;
 };
-} // namespace
 
 void WhisperState::toggleRecord()
 {

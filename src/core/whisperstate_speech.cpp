@@ -1,8 +1,8 @@
 // Speech output and playback: spoken replies, their kept copies, and the one shared player.
-#include "core/console.h"
 #include "core/whisperstate.h"
 #include "platform/audioplayer.h"
 #include "platform/audiosession.h"
+#include "platform/console.h"
 #include "platform/folders.h"
 #include "platform/resources.h"
 #include "services/azuretexttospeechapi.h"

@@ -1,9 +1,9 @@
 // The monthly use cap (at most 1000 transcriptions per calendar month) and the review rule.
-#include "core/console.h"
 #include "core/settingskeys.h"
 #include "core/whisperstate.h"
 #include "platform/clock.h"
 #include "platform/cloudkeyvaluesync.h"
+#include "platform/console.h"
 #include "platform/settingsstore.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/filesettingsstore.h"
 
-#include "core/console.h"
+#include "platform/atomicfile.h"
+#include "platform/console.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,30 +22,7 @@ constexpr auto binarySuffix = ".bin";
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
-    // Write a sibling file, flush it to the disk, then rename it over the old one: readers see
-    // the old or the new file, never a mix, whatever happens to the process or the machine.
-    const QString temporary = path + QStringLiteral(".writing");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *error = file.errorString();
-        return false;
-    }
-    const bool written =
-        file.write(bytes) == bytes.size() && file.flush() && ::fdatasync(file.handle()) == 0;
-    if (!written) {
-        *error = file.errorString();
-        file.close();
-        QFile::remove(temporary);
-        return false;
-    }
-    file.close();
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    return atomicfile::write(path, bytes, error);
 }
 
 // Percent-encoding (dots included) keeps any key a plain file name inside the folder.
@@ -60,13 +38,15 @@ QString unreadableName(const QString &stem, const QString &suffix)
     return stem + QStringLiteral(".unreadable-") + stamp + u'.' + suffix;
 }
 
-// Copies an unreadable file aside in its folder; returns the copy's path, or an empty text.
-QString keepUnreadableFileAside(const QString &path)
+// Moves an unreadable file aside in its folder; returns the new path, or an empty text. Moved,
+// not copied: the next start finds nothing to read, so it never sets aside a second copy.
+QString moveUnreadableFileAside(const QString &path)
 {
     const QFileInfo info(path);
     const QString target =
         info.dir().filePath(unreadableName(info.completeBaseName(), info.suffix()));
-    return QFile::copy(path, target) ? target : QString();
+    QString error;
+    return atomicfile::rename(path, target, &error) ? target : QString();
 }
 
 } // namespace
@@ -91,6 +71,14 @@ QString FileSettingsStore::binaryPath(const QString &key) const
 void FileSettingsStore::loadScalars()
 {
     const QString path = scalarPath();
+    if (atomicfile::isNonRegular(path)) {
+        // Reading a FIFO would block; whatever it is, it is not ours to replace.
+        m_scalarsRefused = QStringLiteral("\"%1\" is not a regular file").arg(path);
+        console::print(QStringLiteral("Settings file unreadable (%1); defaults apply and "
+                                      "settings are not saved")
+                           .arg(m_scalarsRefused));
+        return;
+    }
     QFile file(path);
     if (!file.exists())
         return;
@@ -99,6 +87,7 @@ void FileSettingsStore::loadScalars()
     if (file.size() > maxScalarFileSize) {
         problem = QStringLiteral("file too large (%1 bytes)").arg(file.size());
     } else if (!file.open(QIODevice::ReadOnly)) {
+        m_scalarsRefused = file.errorString();
         console::print(QStringLiteral("Settings file unreadable: ") + file.errorString());
         return;
     } else {
@@ -112,10 +101,16 @@ void FileSettingsStore::loadScalars()
             object = document.object();
     }
     if (!problem.isEmpty()) {
-        const QString aside = keepUnreadableFileAside(path);
+        file.close();
+        const QString aside = moveUnreadableFileAside(path);
+        if (aside.isEmpty())
+            m_scalarsRefused =
+                QStringLiteral("the unreadable settings file could not be set aside");
         console::print(
             QStringLiteral("Settings file unreadable (%1); defaults apply").arg(problem) +
-            (aside.isEmpty() ? QString() : QStringLiteral("; kept as ") + aside));
+            (aside.isEmpty() ? QStringLiteral("; it could not be set aside, so settings are not "
+                                              "saved")
+                             : QStringLiteral("; kept as ") + aside));
         return;
     }
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
@@ -146,9 +141,11 @@ bool FileSettingsStore::writeScalars()
             break;
         }
     }
-    QString error;
-    if (!writeFileAtomically(scalarPath(), QJsonDocument(object).toJson(QJsonDocument::Indented),
+    QString error = m_scalarsRefused;
+    if (!error.isEmpty() ||
+        !writeFileAtomically(scalarPath(), QJsonDocument(object).toJson(QJsonDocument::Indented),
                              &error)) {
+        m_lastError = error;
         console::print(QStringLiteral("Failed to write settings: ") + error);
         return false;
     }
@@ -159,11 +156,28 @@ QVariant FileSettingsStore::value(const QString &key) const
 {
     if (auto it = m_scalars.constFind(key); it != m_scalars.constEnd())
         return it.value();
+    if (const std::optional<QByteArray> bytes = bytesValue(key))
+        return *bytes;
+    return {};
+}
+
+std::optional<QByteArray> FileSettingsStore::bytesValue(const QString &key) const
+{
     if (auto it = m_binaryCache.constFind(key); it != m_binaryCache.constEnd())
         return it.value();
-    QFile file(binaryPath(key));
+    const QString path = binaryPath(key);
+    if (atomicfile::isNonRegular(path)) {
+        if (!m_refusedFiles.contains(path)) {
+            m_refusedFiles.insert(path);
+            console::print(QStringLiteral("Settings value \"%1\" not read: \"%2\" is not a "
+                                          "regular file")
+                               .arg(key, path));
+        }
+        return std::nullopt;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
     const QByteArray bytes = file.readAll();
     m_binaryCache.insert(key, bytes);
     return bytes;
@@ -174,8 +188,11 @@ void FileSettingsStore::setValue(const QString &key, const QVariant &value)
     if (value.typeId() == QMetaType::QByteArray) {
         const QByteArray bytes = value.toByteArray();
         QString error;
-        if (!writeFileAtomically(binaryPath(key), bytes, &error)) {
+        if (atomicfile::isNonRegular(binaryPath(key)))
+            error = QStringLiteral("\"%1\" is not a regular file").arg(binaryPath(key));
+        if (!error.isEmpty() || !writeFileAtomically(binaryPath(key), bytes, &error)) {
             console::print(QStringLiteral("Failed to write settings: ") + error);
+            emit writeFailed(key, error);
             return;
         }
         m_binaryCache.insert(key, bytes);
@@ -195,6 +212,7 @@ void FileSettingsStore::setValue(const QString &key, const QVariant &value)
                 m_scalars.insert(key, previous);
             else
                 m_scalars.remove(key);
+            emit writeFailed(key, m_lastError);
             return;
         }
         if (m_binaryCache.remove(key) || QFile::exists(binaryPath(key)))
@@ -206,8 +224,12 @@ void FileSettingsStore::setValue(const QString &key, const QVariant &value)
 void FileSettingsStore::remove(const QString &key)
 {
     bool removed = false;
-    if (m_scalars.remove(key)) {
-        writeScalars();
+    if (const QVariant previous = m_scalars.take(key); previous.isValid()) {
+        if (!writeScalars()) {
+            m_scalars.insert(key, previous);
+            emit writeFailed(key, m_lastError);
+            return;
+        }
         removed = true;
     }
     m_binaryCache.remove(key);
@@ -237,4 +259,20 @@ QString FileSettingsStore::keepAside(const QString &key, const QByteArray &bytes
     if (!writeFileAtomically(path, bytes, &error))
         return {};
     return path;
+}
+
+QString FileSettingsStore::moveAside(const QString &key, const QString &label)
+{
+    const QString path = binaryPath(key);
+    if (!QFileInfo(path).isFile())
+        return {};
+    const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss-zzz");
+    const QString target =
+        QDir(m_folder).filePath(fileNameFor(key) + u'.' + label + u'-' + stamp + ".json");
+    QString error;
+    if (!atomicfile::rename(path, target, &error))
+        return {};
+    m_binaryCache.remove(key);
+    emit changed(key);
+    return target;
 }

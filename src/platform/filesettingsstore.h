@@ -3,12 +3,15 @@
 #include "platform/settingsstore.h"
 
 #include <QHash>
+#include <QSet>
 
 // Settings kept in a folder: booleans, integers and texts in one JSON object
-// ("settings.json"); each binary value in a file of its own ("<key>.bin"), since the note list
-// is large and changes often. Every write replaces its file atomically (write to a temporary
-// file, flush to disk, rename), so a crash leaves the old or the new value, never a torn one.
-// A file that cannot be read is set aside under a name that says so, never overwritten.
+// ("settings.json"); each binary value in a file of its own ("<key>.bin"). Every write replaces
+// its file atomically (write to a temporary file, flush it to disk, rename, flush the folder),
+// so a crash or a power cut leaves the old or the new value, never a torn one. A file that
+// cannot be read is moved aside under a name that says so, never overwritten; when it cannot
+// be moved, writes to it are refused. A file that is not a regular file (a FIFO) is not read.
+// Failed writes are printed and signalled (writeFailed).
 class FileSettingsStore : public SettingsStore {
     Q_OBJECT
 public:
@@ -18,7 +21,9 @@ public:
     void setValue(const QString &key, const QVariant &value) override;
     void remove(const QString &key) override;
     QStringList keys() const override;
+    std::optional<QByteArray> bytesValue(const QString &key) const override;
     QString keepAside(const QString &key, const QByteArray &bytes) override;
+    QString moveAside(const QString &key, const QString &label) override;
 
     QString folder() const { return m_folder; }
 
@@ -34,4 +39,9 @@ private:
     QString m_folder;
     QHash<QString, QVariant> m_scalars;
     mutable QHash<QString, QByteArray> m_binaryCache;
+    // Binary files found not to be regular files (reported once each).
+    mutable QSet<QString> m_refusedFiles;
+    // Why settings.json must not be written (it could not be read, nor set aside); empty if not.
+    QString m_scalarsRefused;
+    QString m_lastError;
 };

@@ -1,5 +1,5 @@
-#include "core/console.h"
 #include "platform/audioplayer.h"
+#include "platform/console.h"
 
 #include <QAudioOutput>
 #include <QFile>

@@ -24,7 +24,9 @@ public:
     std::optional<bool> boolValue(const QString &key) const;
     std::optional<qint64> intValue(const QString &key) const;
     std::optional<QString> stringValue(const QString &key) const;
-    std::optional<QByteArray> bytesValue(const QString &key) const;
+    // The binary value of a key, read from where binary values live: a text, boolean or
+    // integer stored under the same key never hides it.
+    virtual std::optional<QByteArray> bytesValue(const QString &key) const;
 
     void setBool(const QString &key, bool v) { setValue(key, QVariant(v)); }
     void setInt(const QString &key, qint64 v) { setValue(key, QVariant(v)); }
@@ -36,6 +38,13 @@ public:
     // or an empty text when nothing could be kept.
     virtual QString keepAside(const QString &key, const QByteArray &bytes) = 0;
 
+    // Moves a key's stored binary value aside, to a file beside the store named
+    // "<key>.<label>-<UTC time>.json"; the key then reads as absent. Returns the file's path, or
+    // an empty text when there was nothing to move or it could not be moved.
+    virtual QString moveAside(const QString &key, const QString &label) = 0;
+
 signals:
     void changed(const QString &key);
+    // A write that did not happen (the value stays what it was): the key and why.
+    void writeFailed(const QString &key, const QString &error);
 };

@@ -1,6 +1,6 @@
 #include "services/openaigptapi.h"
 
-#include "core/console.h"
+#include "platform/console.h"
 #include "services/gptresponse.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/gptmodel.h"
+#include "services/gptmodel.h"
 #include "services/relayconventions.h"
 #include "services/relayfailure.h"
 #include "services/relayreply.h"

@@ -1,7 +1,7 @@
 #include "services/openaiwhisperapi.h"
 
 #include "audio/chinesescript.h"
-#include "core/console.h"
+#include "platform/console.h"
 #include "services/transcriptionform.h"
 
 #include <QFile>

@@ -1,9 +1,11 @@
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
 #include "app/notescommand.h"
 #include "core/message.h"
 #include "core/settingskeys.h"
-#include "platform/desktopplatform.h"
 #include "platform/settingsstore.h"
+
+#include "support/notes.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,16 +32,6 @@ Run run(const QString &home, const QStringList &arguments)
     outStream.flush();
     errStream.flush();
     return {status, out, err};
-}
-
-Message note(const QString &text, const QString &timestamp, std::optional<QStringList> tags = {})
-{
-    Message m;
-    m.id = QUuid::createUuid();
-    m.text = text;
-    m.timestamp = timestamp;
-    m.hashtags = tags;
-    return m;
 }
 
 void store(const QString &home, const QList<Message> &messages)
@@ -148,8 +140,8 @@ private slots:
     {
         QTemporaryDir home;
         QCOMPARE(run(home.path(), {"notes", "list", "--json"}).out, QStringLiteral("[]\n"));
-        const QList<Message> list{note("first", "2026-12-01 10:00"),
-                                  note("second", "2026-12-02 10:00")};
+        const QList<Message> list{makeNote("first", "2026-12-01 10:00"),
+                                  makeNote("second", "2026-12-02 10:00")};
         store(home.path(), list);
         QCOMPARE(run(home.path(), {"notes", "list", "--json"}).out,
                  QString::fromUtf8(encodeMessages(list)) + "\n");
@@ -160,7 +152,7 @@ private slots:
     void notesDeleteAndClear()
     {
         QTemporaryDir home;
-        const QList<Message> list{note("a", "1"), note("b", "2"), note("c", "3")};
+        const QList<Message> list{makeNote("a", "1"), makeNote("b", "2"), makeNote("c", "3")};
         store(home.path(), list);
         QCOMPARE(run(home.path(), {"notes", "delete", uuidText(list[1].id)}).status, 0);
         QCOMPARE(run(home.path(), {"notes", "list", "--json"}).out,
@@ -175,8 +167,8 @@ private slots:
     void exportMarkdownNewestFirstWithPartsAndTags()
     {
         const QString md = notesAsMarkdown(
-            {note("old note", "2026-12-01 10:00"),
-             note("hola-------hello", "2026-12-02 10:00", QStringList{"Travel", "Food"})});
+            {makeNote("old note", "2026-12-01 10:00"),
+             makeNote("hola-------hello", "2026-12-02 10:00", QStringList{"Travel", "Food"})});
         QVERIFY(md.indexOf("## 2026-12-02 10:00") < md.indexOf("## 2026-12-01 10:00"));
         QVERIFY(md.contains("hola\n\n---\n\nhello\n"));
         QVERIFY(md.contains("Tags: #Travel #Food"));
@@ -186,7 +178,7 @@ private slots:
     void exportToFile()
     {
         QTemporaryDir home;
-        const QList<Message> list{note("a", "1")};
+        const QList<Message> list{makeNote("a", "1")};
         store(home.path(), list);
         const QString out = QDir(home.path()).filePath("out.json");
         QCOMPARE(run(home.path(), {"notes", "export", "--format", "json", "--out", out}).status, 0);

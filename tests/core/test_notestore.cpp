@@ -2,6 +2,8 @@
 #include "core/whisperstate.h"
 #include "support/consolecapture.h"
 #include "support/fakeplatform.h"
+#include "support/notes.h"
+#include "support/notesdatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,20 +26,20 @@ QString writeFile(const QString &folder, const QString &name, const QByteArray &
     return path;
 }
 
+// The stored array, read straight from the database by a connection of its own.
+QByteArray storedJson(FakePlatform &platform)
+{
+    return notesInDatabase(QDir(platform.settingsFolder()).filePath("notes.sqlite"));
+}
+
 QList<Message> storedMessages(FakePlatform &platform)
 {
-    const auto bytes = platform.settings().bytesValue(settingskeys::messages);
-    return bytes ? decodeMessages(*bytes).value_or(QList<Message>{}) : QList<Message>{};
+    return decodeMessages(storedJson(platform)).value_or(QList<Message>{});
 }
 
 Message note(const QString &text, const QString &audio = {})
 {
-    Message m;
-    m.id = QUuid::createUuid();
-    m.text = text;
-    m.timestamp = QStringLiteral("2026-12-13 18:00");
-    m.audioFilename = audio;
-    return m;
+    return makeNote(text, QStringLiteral("2026-12-13 18:00"), std::nullopt, audio);
 }
 
 } // namespace
@@ -121,9 +123,7 @@ private slots:
         const Message m = state.createMessage("x", "t", "/some/where/output.wav", std::nullopt);
         settle(&state);
         QCOMPARE(m.audioFilename, QString());
-        QVERIFY(platform.settings()
-                    .bytesValue(settingskeys::messages)
-                    ->contains("\"audioFilename\":\"\""));
+        QVERIFY(storedJson(platform).contains("\"audioFilename\":\"\""));
     }
 
     void notesOfOneTurnKeepCallOrder()
@@ -152,7 +152,7 @@ private slots:
 
         state.applyHashtags(second, {});
         QCOMPARE(state.messages()[1].hashtags, std::nullopt);
-        QVERIFY(!platform.settings().bytesValue(settingskeys::messages)->contains("hashtags"));
+        QVERIFY(!storedJson(platform).contains("hashtags"));
 
         // An unknown id changes nothing but still saves what is in memory.
         state.setMessages({note("only in memory")});
@@ -226,16 +226,21 @@ private slots:
 
     void deleteWhenStoredListIsUnreadable()
     {
+        // Something that is not a database file stands where the notes are stored.
         FakePlatform platform;
+        const QString path = QDir(platform.settingsFolder()).filePath("notes.sqlite");
+        QVERIFY(QDir().mkpath(path));
+        writeFile(path, "garbage", "garbage");
         WhisperState state(platform.context());
         settle(&state);
         state.setMessages({note("a")});
-        platform.settings().setBytes(settingskeys::messages, "garbage");
         ConsoleCapture console;
         state.deleteMessage(0);
         QVERIFY(state.messages().isEmpty());
         QCOMPARE(console.lines(), QStringList{"Failed to decode saved messages from UserDefaults"});
-        QCOMPARE(*platform.settings().bytesValue(settingskeys::messages), QByteArray("garbage"));
+        QFile kept(QDir(path).filePath("garbage"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("garbage"));
     }
 
     void audioNamesThatAreNotBareFileNamesAreNeverDeleted_data()
@@ -277,7 +282,7 @@ private slots:
         settle(&state);
         state.clearMessages();
         QVERIFY(state.messages().isEmpty());
-        QCOMPARE(*platform.settings().bytesValue(settingskeys::messages), QByteArray("[]"));
+        QCOMPARE(storedJson(platform), QByteArray("[]"));
         QVERIFY(QFile::exists(audio));
         platform.reopenSettings();
         WhisperState relaunched(platform.context());

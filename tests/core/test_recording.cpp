@@ -1,8 +1,8 @@
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
 #include "audio/audiorecorder.h"
 #include "audio/wavwriter.h"
 #include "flowfixture.h"
-#include "platform/desktopplatform.h"
 
 #include <QSignalSpy>
 

@@ -1,4 +1,5 @@
 #include "flowfixture.h"
+#include "support/notes.h"
 
 #include <QUrl>
 
@@ -6,12 +7,7 @@ namespace {
 
 Message noteWithAudio(const QString &file)
 {
-    Message m;
-    m.id = QUuid::createUuid();
-    m.text = "note";
-    m.timestamp = "t";
-    m.audioFilename = file;
-    return m;
+    return makeNote("note", "t", std::nullopt, file);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
+#include "audio/audiofixtures.h"
+#include "audio/wavreader.h"
 #include "audio/wavwriter.h"
 #include "core/message.h"
-#include "platform/desktopplatform.h"
 #include "support/fakerelay.h"
 
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -58,6 +61,18 @@ struct Fixture {
     QTemporaryDir home;
     FakeRelay relay;
 };
+
+// The length in seconds of the WAV recording a request's multipart body carries.
+double secondsSent(const RecordedRequest &request)
+{
+    const qsizetype riff = request.body.indexOf("RIFF");
+    const qsizetype data = request.body.indexOf("data", riff);
+    if (riff < 0 || data < 0)
+        return -1;
+    quint32 bytes = 0;
+    memcpy(&bytes, request.body.constData() + data + 4, 4);
+    return qFromLittleEndian(bytes) / 2.0 / audiofixtures::rate;
+}
 
 QJsonObject noteOf(const Result &result)
 {
@@ -143,8 +158,10 @@ private slots:
                                           << "The transcript is empty." << 1;
         QTest::newRow("corrupt file") << "corrupt"
                                       << "Cannot transcribe" << 0;
-        QTest::newRow("too long") << "long"
-                                  << "11:00 long; at most 10:00" << 0;
+        QTest::newRow("not audio") << "text"
+                                   << "Cannot transcribe" << 0;
+        QTest::newRow("second piece failed") << "piece"
+                                             << "Transcription failed (piece 2 of 3)" << 2;
         QTest::newRow("missing file") << "missing"
                                       << "Cannot transcribe" << 0;
     }
@@ -167,8 +184,14 @@ private slots:
             QFile bad(file);
             QVERIFY(bad.open(QIODevice::WriteOnly));
             bad.write("RIFF\x10\x00\x00\x00WAVEjunk");
-        } else if (setup == "long") {
-            WavWriter::writeFile(file, WavFormat{}, QByteArray(11 * 60 * 16000 * 2, '\0'));
+        } else if (setup == "text") {
+            QFile bad(file);
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write("Shopping list: milk, bread\n");
+        } else if (setup == "piece") {
+            QVERIFY(audiofixtures::writeWav(file, audiofixtures::soundWithQuiet(400, {})));
+            f.relay.enqueue("openai-whisper", transcript("first"));
+            f.relay.enqueue("openai-whisper", ScriptedReply::json(500, R"({"error":"x"})"));
         } else {
             file = QDir(f.home.path()).filePath("nothing.wav");
         }
@@ -177,6 +200,55 @@ private slots:
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
         QCOMPARE(f.relay.requests().size(), requests);
+    }
+
+    // A long mp3 goes out as pieces cut in its quiet moments; their texts make one note.
+    void longFileInPieces_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("spaced") << QStringList{"Welcome to the lecture.", " ", "Thank you."}
+                                << "Welcome to the lecture. Thank you.";
+        QTest::newRow("chinese") << QStringList{"我们今天", "讨论天气", "谢谢"}
+                                 << "我们今天讨论天气谢谢";
+        QTest::newRow("japanese") << QStringList{"こんにちは。", "今日は", "Talvioです"}
+                                  << "こんにちは。今日は Talvioです";
+    }
+    void longFileInPieces()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, note);
+        Fixture f;
+        const QString wav = QDir(f.home.path()).filePath("lecture.wav");
+        QVERIFY(audiofixtures::writeWav(
+            wav, audiofixtures::soundWithQuiet(400, {{150, 1}, {170, 2}, {330, 1}})));
+        const QString mp3 = QDir(f.home.path()).filePath("lecture.mp3");
+        QVERIFY(audiofixtures::run("lame", {"--quiet", "-b", "64", wav, mp3}));
+        for (const QString &text : texts)
+            f.relay.enqueue("openai-whisper", transcript(text));
+
+        const Result r = f.run({"transcribe", mp3});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(noteOf(r)["text"].toString(), note);
+        QVERIFY(r.err.contains("piece 1 of 3\n"));
+        QVERIFY(r.err.contains("piece 3 of 3\n"));
+        QCOMPARE(f.relay.requests().size(), 3);
+        // Cut in the middle of the longest quiet stretch before each three minutes (mp3 adds a
+        // few milliseconds of its own at the start).
+        const QList<double> expected{171, 159.5, 69.5};
+        double total = 0;
+        for (int i = 0; i < 3; ++i) {
+            const double seconds = secondsSent(f.relay.requests()[i]);
+            QVERIFY2(qAbs(seconds - expected[i]) < 0.1, qPrintable(QString::number(seconds)));
+            total += seconds;
+        }
+        QVERIFY(qAbs(total - 400) < 0.1);
+        // The note keeps the whole recording.
+        WavInfo info;
+        QVERIFY(!WavReader::inspect(
+            QDir(f.home.path()).filePath("Documents/" + noteOf(r)["audioFilename"].toString()),
+            &info));
+        QVERIFY(qAbs(info.seconds() - total) < 0.01);
     }
 
     void usage()

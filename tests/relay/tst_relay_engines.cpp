@@ -3,6 +3,7 @@
 #include "mp3_frames.h"
 #include "relay_harness.h"
 #include "sample_phrases.h"
+#include "word_error_rate.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,36 +31,6 @@ bool run(const QString &program, const QStringList &args)
     QProcess p;
     p.start(program, args);
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-std::vector<std::string> words(const std::string &text)
-{
-    std::vector<std::string> out;
-    std::string w;
-    for (char c : text + " ") {
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '\'') {
-            w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        } else if (!w.empty()) {
-            out.push_back(w);
-            w.clear();
-        }
-    }
-    return out;
-}
-
-double wordErrorRate(const std::string &reference, const std::string &hypothesis)
-{
-    const auto r = words(reference), h = words(hypothesis);
-    std::vector<std::vector<size_t>> d(r.size() + 1, std::vector<size_t>(h.size() + 1));
-    for (size_t i = 0; i <= r.size(); ++i)
-        d[i][0] = i;
-    for (size_t j = 0; j <= h.size(); ++j)
-        d[0][j] = j;
-    for (size_t i = 1; i <= r.size(); ++i)
-        for (size_t j = 1; j <= h.size(); ++j)
-            d[i][j] = std::min(
-                {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (r[i - 1] != h[j - 1])});
-    return r.empty() ? 0 : static_cast<double>(d[r.size()][h.size()]) / r.size();
 }
 
 } // namespace

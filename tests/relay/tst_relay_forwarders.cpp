@@ -29,27 +29,7 @@ std::string errorType(const httplib::Result &res)
 std::string wavBytes()
 {
     std::string data(3200, '\0');
-    std::string h = "RIFF";
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            h += static_cast<char>((v >> (8 * i)) & 0xff);
-    };
-    auto u16 = [&](uint16_t v) {
-        h += static_cast<char>(v & 0xff);
-        h += static_cast<char>(v >> 8);
-    };
-    u32(36 + data.size());
-    h += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(16000);
-    u32(32000);
-    u16(2);
-    u16(16);
-    h += "data";
-    u32(data.size());
-    return h + data;
+    return pcmWav(data);
 }
 
 // Headers a client might send that must never reach an upstream.

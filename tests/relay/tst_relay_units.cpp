@@ -2,6 +2,7 @@
 // WAV decoder's conversions.
 #include "engines/wav_decoder.h"
 #include "relay_config.h"
+#include "relay_harness.h"
 #include "server/rate_limiter.h"
 
 #include <QtTest>
@@ -15,7 +16,6 @@ namespace {
 
 std::string wavFile(int rate, int channels, int bits, int frames)
 {
-    const int bytesPerSample = bits / 8;
     std::string data;
     for (int i = 0; i < frames; ++i) {
         const double v = std::sin(2 * M_PI * 440.0 * i / rate) * 0.5;
@@ -29,27 +29,7 @@ std::string wavFile(int rate, int channels, int bits, int frames)
             }
         }
     }
-    std::string h = "RIFF";
-    auto u32 = [&](uint32_t x) {
-        for (int i = 0; i < 4; ++i)
-            h += static_cast<char>((x >> (8 * i)) & 0xff);
-    };
-    auto u16 = [&](uint16_t x) {
-        h += static_cast<char>(x & 0xff);
-        h += static_cast<char>(x >> 8);
-    };
-    u32(36 + data.size());
-    h += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(channels);
-    u32(rate);
-    u32(rate * channels * bytesPerSample);
-    u16(channels * bytesPerSample);
-    u16(bits);
-    h += "data";
-    u32(data.size());
-    return h + data;
+    return relaytest::pcmWav(data, rate, channels, bits);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/console.h"
+#include "platform/console.h"
 
 #include <QStringList>
 

@@ -9,18 +9,6 @@
 #include <QTest>
 #include <algorithm>
 
-Message makeNote(const QString &text, const QString &timestamp, std::optional<QStringList> hashtags,
-                 const QString &audioFilename)
-{
-    Message m;
-    m.id = QUuid::createUuid();
-    m.text = text;
-    m.timestamp = timestamp;
-    m.hashtags = std::move(hashtags);
-    m.audioFilename = audioFilename;
-    return m;
-}
-
 UiHarness::UiHarness()
 {
     platform.settings().setBool(settingskeys::isFirstLaunch, false);

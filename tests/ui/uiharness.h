@@ -4,6 +4,7 @@
 #include "core/message.h"
 #include "platform/reviewprompt.h"
 #include "support/fakeplatform.h"
+#include "support/notes.h"
 
 #include <QQuickItem>
 #include <QStringList>
@@ -16,10 +17,6 @@ public:
     int requests = 0;
     void requestReview() override { ++requests; }
 };
-
-Message makeNote(const QString &text, const QString &timestamp,
-                 std::optional<QStringList> hashtags = std::nullopt,
-                 const QString &audioFilename = {});
 
 // The real window on a fake platform (temporary home), offscreen, with the QML warnings kept.
 class UiHarness {

@@ -68,6 +68,12 @@ Page {
                 onClicked: screen.isSearching = !screen.isSearching
             }
             IconButton {
+                objectName: "importButton"
+                symbol: "square.and.arrow.down"
+                toolTip: qsTr("Import audio…")
+                onClicked: importsView.pickFiles()
+            }
+            IconButton {
                 objectName: "configButton"
                 symbol: "gearshape"
                 text: qsTr("Config")
@@ -82,6 +88,27 @@ Page {
         anchors.fill: parent
         whisperState: memos.whisperState
         screen: screen
+    }
+
+    ImportsView {
+        id: importsView
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: 4
+        z: 1
+        whisperState: memos.whisperState
+    }
+
+    DropArea {
+        objectName: "importDropArea"
+        anchors.fill: parent
+        onDropped: drop => {
+            if (drop.hasUrls) {
+                importsView.model.addFiles(drop.urls)
+                drop.accept()
+            }
+        }
     }
 
     FailureBanner {

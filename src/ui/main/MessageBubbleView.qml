@@ -12,6 +12,8 @@ Rectangle {
     property var note
     property bool isSelected: false
     property bool isMessageExpanded: false
+    // Matches of it are marked in the text.
+    property string searchText
     readonly property NoteBubble controller: controller
     signal hashtagTapped(string tag)
 
@@ -24,6 +26,7 @@ Rectangle {
         id: controller
         state: bubble.whisperState
         note: bubble.note
+        searchText: bubble.searchText
     }
 
     Component.onCompleted: controller.appeared()
@@ -102,7 +105,8 @@ Rectangle {
                 Text {
                     objectName: "firstPart"
                     Layout.fillWidth: true
-                    text: controller.firstPart
+                    text: controller.firstPartMarked || controller.firstPart
+                    textFormat: controller.firstPartMarked ? Text.RichText : Text.PlainText
                     color: "gray"
                     wrapMode: Text.Wrap
                     font.pixelSize: 16
@@ -116,7 +120,8 @@ Rectangle {
                 Text {
                     objectName: "secondPart"
                     Layout.fillWidth: true
-                    text: controller.secondPart
+                    text: controller.secondPartMarked || controller.secondPart
+                    textFormat: controller.secondPartMarked ? Text.RichText : Text.PlainText
                     color: AppPalette.textWhite
                     wrapMode: Text.Wrap
                     maximumLineCount: bubble.isMessageExpanded ? 100000 : 10
@@ -134,7 +139,8 @@ Rectangle {
                 visible: !controller.hasTwoParts
                 Layout.fillWidth: true
                 Layout.margins: 2
-                text: controller.firstPart
+                text: controller.firstPartMarked || controller.firstPart
+                textFormat: controller.firstPartMarked ? Text.RichText : Text.PlainText
                 color: AppPalette.textWhite
                 wrapMode: Text.Wrap
                 maximumLineCount: bubble.isMessageExpanded ? 100000 : 10

@@ -26,6 +26,7 @@ SwipeDelegate {
         id: bubble
         whisperState: row.whisperState
         note: row.note
+        searchText: row.screen.searchText
         isSelected: row.screen.selectedIds.indexOf(row.noteId) >= 0
         onHashtagTapped: tag => row.screen.selectedHashtag = tag
     }

@@ -1,7 +1,9 @@
 #include "ui/main/notebubble.h"
 
-#include "core/console.h"
+#include "ui/main/searchhighlight.h"
+
 #include "core/whisperstate.h"
+#include "platform/console.h"
 #include "platform/pasteboard.h"
 #include "ui/main/notepieces.h"
 
@@ -70,6 +72,24 @@ bool NoteBubble::hasTwoParts() const
 QString NoteBubble::firstPart() const
 {
     return notepieces::firstPart(m_note.text);
+}
+
+void NoteBubble::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+}
+
+QString NoteBubble::firstPartMarked() const
+{
+    return searchhighlight::marked(firstPart(), m_searchText);
+}
+
+QString NoteBubble::secondPartMarked() const
+{
+    return searchhighlight::marked(secondPart(), m_searchText);
 }
 
 QString NoteBubble::secondPart() const

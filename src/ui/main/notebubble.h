@@ -25,6 +25,11 @@ class NoteBubble : public QObject {
     Q_PROPERTY(QString firstPart READ firstPart NOTIFY noteChanged)
     Q_PROPERTY(QString secondPart READ secondPart NOTIFY noteChanged)
     Q_PROPERTY(QString copyText READ copyText NOTIFY noteChanged)
+    // The list's search text; the parts with its matches marked (searchhighlight), or empty
+    // when a part has no match and shows as plain text.
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(QString firstPartMarked READ firstPartMarked NOTIFY searchTextChanged)
+    Q_PROPERTY(QString secondPartMarked READ secondPartMarked NOTIFY searchTextChanged)
     Q_PROPERTY(bool hasAudio READ hasAudio NOTIFY noteChanged)
     Q_PROPERTY(bool isCopied READ isCopied NOTIFY isCopiedChanged)
     // The tags under the note: a list (possibly empty), or null for no tag row.
@@ -56,6 +61,10 @@ public:
     QString firstPart() const;
     QString secondPart() const;
     QString copyText() const;
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    QString firstPartMarked() const;
+    QString secondPartMarked() const;
     bool hasAudio() const { return !m_note.audioFilename.isEmpty(); }
     bool isCopied() const { return m_note.isCopied; }
     QVariant shownHashtags() const;
@@ -80,6 +89,7 @@ signals:
     void hashtagsChanged();
     void playChanged();
     void copiedDurationChanged();
+    void searchTextChanged();
 
 private:
     void setIsCopied(bool value);
@@ -94,4 +104,5 @@ private:
     PlayControl m_play;
     QTimer m_copiedTimer;
     bool m_playingCheckPosted = false;
+    QString m_searchText;
 };

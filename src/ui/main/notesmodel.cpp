@@ -1,5 +1,6 @@
 #include "ui/main/notesmodel.h"
 
+#include "core/searchfolding.h"
 #include "core/whisperstate.h"
 
 NotesModel::NotesModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -100,5 +101,5 @@ QHash<int, QByteArray> NotesModel::roleNames() const
 
 QString NotesModel::foldCase(const QString &text)
 {
-    return text.toUpper().toCaseFolded();
+    return searchfolding::fold(text);
 }

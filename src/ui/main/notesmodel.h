@@ -37,10 +37,10 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     const Message &note(int row) const;
-    // The note's text with case folded, for case-insensitive search.
+    // The note's text folded for search (searchfolding), once when the note arrives or changes.
     QStringView foldedText(int row) const { return m_folded.at(row); }
 
-    // Folds case fully, so that "STRASSE" matches "Straße" and "Σ" matches "ς".
+    // Folds a text for search: case, marks, width, Chinese script and kana (searchfolding).
     static QString foldCase(const QString &text);
 
 signals:

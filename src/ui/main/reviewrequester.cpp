@@ -1,14 +1,18 @@
 #include "ui/main/reviewrequester.h"
 
-#include "core/console.h"
 #include "core/whisperstate.h"
+#include "platform/console.h"
 #include "platform/reviewprompt.h"
-#include "ui/main/uiservices.h"
+#include "ui/shell/uiservices.h"
 
-ReviewRequester::ReviewRequester(QObject *parent) : QObject(parent)
+ReviewRequester::ReviewRequester(QObject *parent) : QObject(parent) {}
+
+ReviewPrompt *ReviewRequester::prompt() const
 {
-    if (UiServices *services = UiServices::current())
-        m_prompt = services->reviewPrompt();
+    if (m_prompt)
+        return m_prompt;
+    const UiServices *services = UiServices::of(this);
+    return services ? services->reviewPrompt() : nullptr;
 }
 
 void ReviewRequester::setState(WhisperState *state)
@@ -28,7 +32,7 @@ void ReviewRequester::taskFinished()
     console::print(QStringLiteral(">>>>> received"));
     if (!m_state || !m_state->canPopReviewRequest())
         return;
-    if (m_prompt)
-        m_prompt->requestReview();
+    if (ReviewPrompt *shown = prompt())
+        shown->requestReview();
     m_state->setCanPopReviewRequest(false);
 }

@@ -18,7 +18,7 @@ public:
 
     WhisperState *state() const { return m_state; }
     void setState(WhisperState *state);
-    // The prompt to show; by default the one the app's services provide.
+    // The prompt to show; by default the one of the services of the engine that made this.
     void setPrompt(ReviewPrompt *prompt) { m_prompt = prompt; }
 
 public slots:
@@ -28,6 +28,8 @@ signals:
     void stateChanged();
 
 private:
+    ReviewPrompt *prompt() const;
+
     QPointer<WhisperState> m_state;
     QMetaObject::Connection m_connection;
     ReviewPrompt *m_prompt = nullptr;

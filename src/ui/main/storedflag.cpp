@@ -1,16 +1,26 @@
 #include "ui/main/storedflag.h"
 
 #include "platform/settingsstore.h"
-#include "ui/main/uiservices.h"
+#include "ui/shell/uiservices.h"
 
-StoredFlag::StoredFlag(QObject *parent)
-    : StoredFlag(UiServices::current() ? UiServices::current()->context().settings : nullptr,
-                 parent)
-{}
+StoredFlag::StoredFlag(QObject *parent) : QObject(parent) {}
 
-StoredFlag::StoredFlag(SettingsStore *settings, QObject *parent)
-    : QObject(parent), m_settings(settings)
+StoredFlag::StoredFlag(SettingsStore *settings, QObject *parent) : QObject(parent)
 {
+    watch(settings);
+}
+
+void StoredFlag::classBegin()
+{
+    if (m_settings)
+        return;
+    if (const UiServices *services = UiServices::of(this))
+        watch(services->context().settings);
+}
+
+void StoredFlag::watch(SettingsStore *settings)
+{
+    m_settings = settings;
     if (m_settings)
         connect(m_settings, &SettingsStore::changed, this, [this](const QString &key) {
             if (key == m_key)

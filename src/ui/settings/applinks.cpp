@@ -1,6 +1,6 @@
 #include "ui/settings/applinks.h"
 
-#include "core/console.h"
+#include "platform/console.h"
 
 #include <QCoreApplication>
 #include <QFile>

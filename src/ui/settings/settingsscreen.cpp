@@ -5,19 +5,15 @@
 #include "platform/locale.h"
 #include "platform/reviewprompt.h"
 #include "platform/settingsstore.h"
-#include "ui/main/uiservices.h"
 #include "ui/settings/chineselocale.h"
 #include "ui/settings/languagenames.h"
 #include "ui/settings/localisedtexts.h"
 #include "ui/settings/samplesound.h"
+#include "ui/shell/uiservices.h"
 
 #include <QTimer>
 
-SettingsScreen::SettingsScreen(QObject *parent) : QObject(parent)
-{
-    if (UiServices *services = UiServices::current())
-        m_reviewPrompt = services->reviewPrompt();
-}
+SettingsScreen::SettingsScreen(QObject *parent) : QObject(parent) {}
 
 void SettingsScreen::setState(WhisperState *state)
 {
@@ -127,10 +123,18 @@ void SettingsScreen::playSample()
                                    samplesound::extension());
 }
 
-void SettingsScreen::requestReview()
+ReviewPrompt *SettingsScreen::reviewPrompt() const
 {
     if (m_reviewPrompt)
-        m_reviewPrompt->requestReview();
+        return m_reviewPrompt;
+    const UiServices *services = UiServices::of(this);
+    return services ? services->reviewPrompt() : nullptr;
+}
+
+void SettingsScreen::requestReview()
+{
+    if (ReviewPrompt *prompt = reviewPrompt())
+        prompt->requestReview();
 }
 
 void SettingsScreen::setTapToPlaySound(bool value)

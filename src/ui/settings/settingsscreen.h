@@ -49,7 +49,8 @@ public:
     };
     Q_ENUM(Toggle)
 
-    // Uses the review prompt of the app's services.
+    // Asks for reviews with the prompt of the services of the engine that made it, unless one is
+    // set with setReviewPrompt.
     explicit SettingsScreen(QObject *parent = nullptr);
 
     WhisperState *state() const { return m_state; }
@@ -90,6 +91,7 @@ signals:
 
 private:
     SettingsStore *settings() const;
+    ReviewPrompt *reviewPrompt() const;
     void setTapToPlaySound(bool value);
 
     QPointer<WhisperState> m_state;

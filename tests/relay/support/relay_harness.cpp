@@ -171,4 +171,30 @@ std::string chatBody(const std::string &model, const std::string &prompt)
     return body.dump();
 }
 
+std::string pcmWav(const std::string &samples, int rate, int channels, int bits)
+{
+    const int bytesPerSample = bits / 8;
+    std::string h = "RIFF";
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            h += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    auto u16 = [&](uint16_t v) {
+        h += static_cast<char>(v & 0xff);
+        h += static_cast<char>(v >> 8);
+    };
+    u32(static_cast<uint32_t>(36 + samples.size()));
+    h += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(static_cast<uint16_t>(channels));
+    u32(static_cast<uint32_t>(rate));
+    u32(static_cast<uint32_t>(rate * channels * bytesPerSample));
+    u16(static_cast<uint16_t>(channels * bytesPerSample));
+    u16(static_cast<uint16_t>(bits));
+    h += "data";
+    u32(static_cast<uint32_t>(samples.size()));
+    return h + samples;
+}
+
 } // namespace relaytest

@@ -60,5 +60,7 @@ httplib::Result postSpeech(TestClient &client, const std::string &text,
 httplib::Result postTranscription(TestClient &client, const std::string &audio,
                                   const std::string &language = {});
 std::string chatBody(const std::string &model, const std::string &prompt);
+// A PCM WAV file around the given interleaved sample bytes.
+std::string pcmWav(const std::string &samples, int rate = 16000, int channels = 1, int bits = 16);
 
 } // namespace relaytest

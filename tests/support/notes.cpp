@@ -1,0 +1,15 @@
+#include "support/notes.h"
+
+#include <QUuid>
+
+Message makeNote(const QString &text, const QString &timestamp, std::optional<QStringList> hashtags,
+                 const QString &audioFilename)
+{
+    Message m;
+    m.id = QUuid::createUuid();
+    m.text = text;
+    m.timestamp = timestamp;
+    m.hashtags = std::move(hashtags);
+    m.audioFilename = audioFilename;
+    return m;
+}

@@ -1,0 +1,181 @@
+// The look: every symbol the screens use has a glyph in the icon font, every named colour has
+// a light and a dark value, and a note in each of the 22 languages renders with real glyphs.
+#include "ui/common/fonts.h"
+#include "ui/common/palette.h"
+#include "ui/common/symbols.h"
+#include "ui/datacolumn.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QTest>
+#include <QTextLayout>
+
+class TestUiLook : public QObject {
+    Q_OBJECT
+private slots:
+    void everySymbolHasAGlyph_data();
+    void everySymbolHasAGlyph();
+    void unknownSymbolHasNoGlyph();
+    void namedColours_data();
+    void namedColours();
+    void schemeColour();
+    void namedFonts();
+    void notesRenderInEveryLanguage_data();
+    void notesRenderInEveryLanguage();
+};
+
+void TestUiLook::everySymbolHasAGlyph_data()
+{
+    QTest::addColumn<QString>("name");
+    // The symbols of the main, settings and onboarding screens.
+    const QStringList used = {"plus.circle.fill",
+                              "pause.circle.fill",
+                              "magnifyingglass",
+                              "gearshape",
+                              "speaker.wave.2",
+                              "speaker.wave.2.fill",
+                              "pause",
+                              "play",
+                              "xmark",
+                              "waveform.path.ecg",
+                              "doc.on.clipboard.fill",
+                              "trash",
+                              "trash.fill",
+                              "checkmark.circle.fill",
+                              "speaker.fill",
+                              "speaker.slash.fill",
+                              "archivebox.fill",
+                              "archivebox",
+                              "number",
+                              "wand.and.stars",
+                              "wand.and.stars.inverse",
+                              "character.book.closed.fill",
+                              "character.book.closed",
+                              "questionmark.circle",
+                              "flag.checkered",
+                              "flag",
+                              "star.fill",
+                              "arrow.down",
+                              "arrow.right"};
+    for (const QString &name : used)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestUiLook::everySymbolHasAGlyph()
+{
+    const QString glyph = Symbols::glyph(DATA(QString, name));
+    QCOMPARE(glyph.toUcs4().size(), 1);
+    QFont font(Symbols::fontFamily());
+    QVERIFY2(QFontInfo(font).family() == Symbols::fontFamily(), "the icon font is not installed");
+    const QRawFont raw = QRawFont::fromFont(font);
+    QVERIFY2(raw.supportsCharacter(glyph.toUcs4().constFirst()),
+             qPrintable(QStringLiteral("no glyph U+%1").arg(glyph.toUcs4().constFirst(), 0, 16)));
+}
+
+void TestUiLook::unknownSymbolHasNoGlyph()
+{
+    QCOMPARE(Symbols::glyph(QStringLiteral("no.such.symbol")), QString());
+}
+
+void TestUiLook::namedColours_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"bgBlack", "bgTF", "bgYellow", "textWhite", "bgGray", "bgPink",
+                             "bgBlue", "bgPurple", "bgRed", "systemGray6"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestUiLook::namedColours()
+{
+    const QString name = DATA(QString, name);
+    const QColor light = AppPalette::named(name, false);
+    const QColor dark = AppPalette::named(name, true);
+    QVERIFY(light.isValid());
+    QVERIFY(dark.isValid());
+    QVERIFY(light != dark);
+    AppPalette palette;
+    palette.setDark(false);
+    QCOMPARE(palette.named(name), light);
+    palette.setDark(true);
+    QCOMPARE(palette.named(name), dark);
+    QCOMPARE(palette.property(qPrintable(name)).value<QColor>(), dark);
+}
+
+void TestUiLook::schemeColour()
+{
+    AppPalette palette;
+    palette.setDark(true);
+    QCOMPARE(palette.scheme(), QColor(Qt::white));
+    palette.setDark(false);
+    QCOMPARE(palette.scheme(), QColor(Qt::black));
+    // Text on the backgrounds stays readable in both schemes.
+    for (bool dark : {false, true}) {
+        const qreal text = AppPalette::named("textWhite", dark).lightnessF();
+        const qreal back = AppPalette::named("bgBlack", dark).lightnessF();
+        QVERIFY(qAbs(text - back) > 0.6);
+    }
+}
+
+void TestUiLook::namedFonts()
+{
+    const QFont light = AppFonts::named(QStringLiteral("AppleSDGothicNeo-Light"), 12);
+    const QFont regular = AppFonts::named(QStringLiteral("AppleSDGothicNeo"), 13);
+    QCOMPARE(QFontInfo(light).family(), AppFonts::family()); // installed, not a fallback
+    QCOMPARE(light.weight(), QFont::Light);
+    QCOMPARE(light.pixelSize(), 12);
+    QCOMPARE(regular.weight(), QFont::Normal);
+    QCOMPARE(regular.pixelSize(), 13);
+}
+
+void TestUiLook::notesRenderInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << "Meet Anna at the station at noon";
+    QTest::newRow("Chinese") << "明天中午在車站見面，记得带伞";
+    QTest::newRow("Spanish") << "¿Nos vemos mañana en la estación?";
+    QTest::newRow("French") << "Ça marche, à demain près de la gare";
+    QTest::newRow("Italian") << "Però è così: ci vediamo là";
+    QTest::newRow("German") << "Grüße aus der Straße, übermorgen";
+    QTest::newRow("Japanese") << "明日の正午に駅で会いましょう。カタカナ";
+    QTest::newRow("Korean") << "내일 정오에 역에서 만나요";
+    QTest::newRow("Arabic") << "نلتقي غدا في المحطة عند الظهر";
+    QTest::newRow("Portuguese") << "Não se esqueça da reunião às três";
+    QTest::newRow("Hindi") << "कल दोपहर स्टेशन पर मिलते हैं";
+    QTest::newRow("Russian") << "Встретимся завтра на вокзале в полдень";
+    QTest::newRow("Indonesian") << "Sampai jumpa besok di stasiun";
+    QTest::newRow("Turkish") << "Yarın öğlen İstanbul garında buluşalım";
+    QTest::newRow("Thai") << "พบกันพรุ่งนี้ที่สถานีตอนเที่ยง";
+    QTest::newRow("Malay") << "Jumpa esok di stesen pada tengah hari";
+    QTest::newRow("Dutch") << "Tot morgen op het station, één uur";
+    QTest::newRow("Swedish") << "Vi ses i morgon på stationen, så klart";
+    QTest::newRow("Polish") << "Zażółć gęślą jaźń na dworcu";
+    QTest::newRow("Danish") << "Vi ses i morgen på stationen, rødgrød";
+    QTest::newRow("Finnish") << "Nähdään huomenna asemalla, hyvää päivää";
+    QTest::newRow("Vietnamese") << "Hẹn gặp lại vào trưa mai ở nhà ga";
+}
+
+void TestUiLook::notesRenderInEveryLanguage()
+{
+    const QString text = DATA(QString, text);
+    QTextLayout layout(text, AppFonts::named(QStringLiteral("AppleSDGothicNeo"), 16));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        for (quint32 index : run.glyphIndexes()) {
+            // Glyph 0 is the font's "missing" box.
+            QVERIFY2(index != 0,
+                     qPrintable(
+                         QStringLiteral("a box in %1 (%2)").arg(text, run.rawFont().familyName())));
+            ++glyphs;
+        }
+    }
+    QVERIFY(glyphs > 0);
+}
+
+QTEST_MAIN(TestUiLook)
+#include "test_ui_look.moc"

@@ -1,0 +1,459 @@
+// The main screen as a user meets it: the real QML on a real WhisperState (temporary home),
+// driven by clicks through the window and read back from item properties and the state.
+#include "core/settingskeys.h"
+#include "core/whisperstate.h"
+#include "support/consolecapture.h"
+#include "ui/common/palette.h"
+#include "ui/common/symbols.h"
+#include "ui/datacolumn.h"
+#include "ui/main/notebubble.h"
+#include "ui/main/notescreen.h"
+#include "ui/main/typingdots.h"
+#include "ui/uiharness.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+QString glyphOf(const QQuickItem *symbolIcon)
+{
+    return symbolIcon->property("text").toString();
+}
+
+QColor colourOf(const QQuickItem *item)
+{
+    return item->property("color").value<QColor>();
+}
+
+NoteScreen *screenOf(const UiHarness &ui)
+{
+    return ui.item(QStringLiteral("memosView"))->property("screen").value<NoteScreen *>();
+}
+
+QList<Message> fiveNotes()
+{
+    QList<Message> notes;
+    for (int i = 0; i < 5; ++i)
+        notes << makeNote(QStringLiteral("note %1").arg(i),
+                          QStringLiteral("2026-12-0%1 10:00").arg(i + 1));
+    return notes;
+}
+
+QStringList texts(const QList<Message> &messages)
+{
+    QStringList result;
+    for (const Message &m : messages)
+        result << m.text;
+    return result;
+}
+
+} // namespace
+
+class TestMainScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void loadsWithoutWarningsAndLogsAppOpen();
+    void emptyListShowsOnlyThePicture();
+    void recordControlLooks_data();
+    void recordControlLooks();
+    void timeLimitTip_data();
+    void timeLimitTip();
+    void hiddenTipStaysHidden();
+    void navigationBarHiddenWhileNotesAreSelected();
+    void recordControlHiddenWhileSearchFieldHasFocus();
+    void recordTapClosesTheSearch();
+    void listIsNewestFirstAndFiltersAsTyped();
+    void tagTapFiltersTheList();
+    void batchCopyThroughTheSelectionBar();
+    void batchDeleteRemovesExactlyTheSelection();
+    void reviewPromptRequestedOnceForTwoNotifications();
+    void typingIndicatorWhileProcessing();
+    void newNoteIsCopiedThenTagged();
+    void playControlLooks();
+    void configPushesTheSettingsPage();
+    void keyboardOpensAndClosesSearch();
+    void keyboardCopiesAndAsksBeforeDeleting();
+    void contextMenuDeletesOneNote();
+};
+
+void TestMainScreen::init()
+{
+    NoteBubble::setDefaultCopiedDuration(150);
+}
+
+void TestMainScreen::loadsWithoutWarningsAndLogsAppOpen()
+{
+    UiHarness ui;
+    ui.storeNotes(
+        {makeNote("first note", "2026-12-01 10:00"),
+         makeNote("transcript-------result", "2026-12-02 10:00", QStringList{"work"}, "a.wav")});
+    QVERIFY(ui.load());
+    QCOMPARE(ui.state()->messageCount(), 2);
+    QTRY_COMPARE(ui.noteRows().size(), 2);
+    QVERIFY2(ui.warnings().isEmpty(), qPrintable(ui.warnings().join('\n')));
+    QCOMPARE(ui.platform.analytics.events, QStringList{"app_open"});
+    // The main screen is always dark.
+    QCOMPARE(ui.quickWindow()->color(), AppPalette::named("bgBlack", true));
+}
+
+void TestMainScreen::emptyListShowsOnlyThePicture()
+{
+    UiHarness ui;
+    QVERIFY(ui.load());
+    screenOf(ui)->setSearchText(QStringLiteral("x"));
+    screenOf(ui)->setSelectedHashtag(QStringLiteral("y"));
+    QVERIFY(UiHarness::isShown(ui.item("emptyState")));
+    QVERIFY(!UiHarness::isShown(ui.item("noteList")));
+    QVERIFY(!UiHarness::isShown(ui.item("tagFilterBar")));
+}
+
+void TestMainScreen::recordControlLooks_data()
+{
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("idle") << false << "plus.circle.fill"
+                          << "bgTF";
+    QTest::newRow("recording") << true << "pause.circle.fill"
+                               << "bgYellow";
+}
+
+void TestMainScreen::recordControlLooks()
+{
+    UiHarness ui;
+    QVERIFY(ui.load());
+    ui.state()->setIsRecording(DATA(bool, recording));
+    QQuickItem *symbol = ui.item("recordSymbol");
+    QCOMPARE(glyphOf(symbol), Symbols::glyph(DATA(QString, symbol)));
+    QCOMPARE(colourOf(symbol), AppPalette::named(DATA(QString, colour), true));
+}
+
+void TestMainScreen::timeLimitTip_data()
+{
+    QTest::addColumn<QVariant>("showTips"); // stored value, or invalid for never written
+    QTest::addColumn<QVariant>("hasTapped");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("not wanted") << QVariant() << QVariant() << false;
+    QTest::newRow("wanted") << QVariant(true) << QVariant() << true;
+    QTest::newRow("wanted, dismissed before") << QVariant(true) << QVariant(true) << false;
+    QTest::newRow("stored false") << QVariant(false) << QVariant(false) << false;
+}
+
+void TestMainScreen::timeLimitTip()
+{
+    UiHarness ui;
+    if (const QVariant v = DATA(QVariant, showTips); v.isValid())
+        ui.platform.settings().setBool(settingskeys::showTimeLimitTips, v.toBool());
+    if (const QVariant v = DATA(QVariant, hasTapped); v.isValid())
+        ui.platform.settings().setBool(settingskeys::hasTappedHidTips, v.toBool());
+    QVERIFY(ui.load());
+    QCOMPARE(UiHarness::isShown(ui.item("timeLimitTip")), DATA(bool, shown));
+}
+
+void TestMainScreen::hiddenTipStaysHidden()
+{
+    UiHarness ui;
+    ui.platform.settings().setBool(settingskeys::showTimeLimitTips, true);
+    QVERIFY(ui.load());
+    QVERIFY(UiHarness::isShown(ui.item("timeLimitTip")));
+    ui.click(ui.item("hideTipButton"));
+    QVERIFY(!UiHarness::isShown(ui.item("timeLimitTip")));
+    QCOMPARE(ui.platform.settings().boolValue(settingskeys::showTimeLimitTips), false);
+    QCOMPARE(ui.platform.settings().boolValue(settingskeys::hasTappedHidTips), true);
+    // A long recording wants the tip again; it stays dismissed.
+    ui.state()->setShowTimeLimitTips(true);
+    QVERIFY(!UiHarness::isShown(ui.item("timeLimitTip")));
+}
+
+void TestMainScreen::navigationBarHiddenWhileNotesAreSelected()
+{
+    UiHarness ui;
+    ui.storeNotes(fiveNotes());
+    QVERIFY(ui.load());
+    QTRY_VERIFY(ui.rowWithText("note 3"));
+    QVERIFY(UiHarness::isShown(ui.item("navigationBar")));
+    QVERIFY(!UiHarness::isShown(ui.item("selectionBar")));
+
+    ui.click(ui.rowWithText("note 3"));
+    QTRY_VERIFY(!UiHarness::isShown(ui.item("navigationBar")));
+    QVERIFY(UiHarness::isShown(ui.item("selectionBar")));
+    QCOMPARE(ui.platform.haptics.lightImpacts, 1);
+    QVERIFY(UiHarness::isShown(UiHarness::inBubble(ui.rowWithText("note 3"), "selectedMark")));
+
+    ui.click(ui.rowWithText("note 3"));
+    QTRY_VERIFY(UiHarness::isShown(ui.item("navigationBar")));
+    QVERIFY(!UiHarness::isShown(ui.item("selectionBar")));
+}
+
+void TestMainScreen::recordControlHiddenWhileSearchFieldHasFocus()
+{
+    UiHarness ui;
+    ui.storeNotes(fiveNotes());
+    QVERIFY(ui.load());
+    ui.click(ui.item("searchToggle"));
+    QTRY_VERIFY(UiHarness::isShown(ui.item("searchField")));
+    QVERIFY(UiHarness::isShown(ui.item("recordControl")));
+    ui.click(ui.item("searchField"));
+    QTRY_VERIFY(ui.item("searchField")->hasActiveFocus());
+    QTRY_VERIFY(!UiHarness::isShown(ui.item("recordControl")));
+    ui.click(ui.item("cancelSearchButton"));
+    QTRY_VERIFY(UiHarness::isShown(ui.item("recordControl")));
+    QVERIFY(!UiHarness::isShown(ui.item("searchBar")));
+}
+
+void TestMainScreen::recordTapClosesTheSearch()
+{
+    UiHarness ui;
+    ui.storeNotes(fiveNotes());
+    QVERIFY(ui.load());
+    ui.click(ui.item("searchToggle"));
+    QTRY_VERIFY(UiHarness::isShown(ui.item("searchBar")));
+    ui.state()->setIsSearching(true);
+    ui.click(ui.item("recordButton"));
+    QTRY_VERIFY(!UiHarness::isShown(ui.item("searchBar")));
+    QVERIFY(!ui.state()->isSearching());
+}
+
+void TestMainScreen::listIsNewestFirstAndFiltersAsTyped()
+{
+    UiHarness ui;
+    ui.storeNotes({makeNote("Buy MILK", "2026-12-01 10:00"),
+                   makeNote("call mum", "2026-12-02 10:00"),
+                   makeNote("milk and bread", "2026-12-03 10:00")});
+    QVERIFY(ui.load());
+    QTRY_COMPARE(ui.noteRows().size(), 3);
+    QCOMPARE(ui.noteRows().constFirst(), ui.rowWithText("milk and bread"));
+    QCOMPARE(ui.noteRows().constLast(), ui.rowWithText("Buy MILK"));
+
+    ui.click(ui.item("searchToggle"));
+    ui.click(ui.item("searchField"));
+    for (char c : QByteArray("Milk"))
+        QTest::keyClick(ui.quickWindow(), c);
+    QTRY_COMPARE(ui.noteRows().size(), 2);
+    QCOMPARE(screenOf(ui)->searchText(), QStringLiteral("Milk"));
+    QVERIFY(UiHarness::isShown(ui.item("clearSearchButton")));
+    // "Cancel" closes the bar, the filter stays.
+    ui.click(ui.item("cancelSearchButton"));
+    QTRY_VERIFY(!UiHarness::isShown(ui.item("searchBar")));
+    QCOMPARE(ui.noteRows().size(), 2);
+    // Clearing brings every note back.
+    ui.click(ui.item("searchToggle"));
+    ui.click(ui.item("clearSearchButton"));
+    QTRY_COMPARE(ui.noteRows().size(), 3);
+}
+
+void TestMainScreen::tagTapFiltersTheList()
+{
+    UiHarness ui;
+    ui.storeNotes({makeNote("untagged", "2026-12-01 10:00"),
+                   makeNote("trip plan", "2026-12-02 10:00", QStringList{"travel"}),
+                   makeNote("other", "2026-12-03 10:00", QStringList{"work"})});
+    QVERIFY(ui.load());
+    QTRY_COMPARE(ui.noteRows().size(), 3);
+    QQuickItem *tag = UiHarness::inBubble(ui.rowWithText("trip plan"), "tag");
+    QVERIFY(tag);
+    QCOMPARE(tag->property("text").toString(), QStringLiteral("#travel"));
+    ui.click(tag);
+    QTRY_COMPARE(ui.noteRows().size(), 1);
+    QVERIFY(ui.rowWithText("trip plan"));
+    QVERIFY(UiHarness::isShown(ui.item("tagFilterBar")));
+    QVERIFY(!screenOf(ui)->hasSelection()); // the tag took the tap, not the row
+    ui.click(ui.item("clearTagButton"));
+    QTRY_COMPARE(ui.noteRows().size(), 3);
+}
+
+void TestMainScreen::batchCopyThroughTheSelectionBar()
+{
+    UiHarness ui;
+    ui.storeNotes({makeNote("older-------A", "2026-12-01 10:00"), makeNote("B", "2026-12-02 10:00"),
+                   makeNote("C", "2026-12-03 10:00")});
+    QVERIFY(ui.load());
+    QTRY_COMPARE(ui.noteRows().size(), 3);
+    ui.click(ui.rowWithText("B"));
+    ui.click(ui.rowWithText("older-------A"));
+    QTRY_VERIFY(UiHarness::isShown(ui.item("batchCopyButton")));
+    ui.click(ui.item("batchCopyButton"));
+    QCOMPARE(ui.platform.pasteboard.content, QStringLiteral("A\n\nB"));
+    QTRY_VERIFY(UiHarness::isShown(ui.item("navigationBar")));
+    QCOMPARE(ui.platform.haptics.successes, 1);
+}
+
+void TestMainScreen::batchDeleteRemovesExactlyTheSelection()
+{
+    UiHarness ui;
+    ui.storeNotes(fiveNotes());
+    QVERIFY(ui.load());
+    QTRY_COMPARE(ui.noteRows().size(), 5);
+    for (const char *text : {"note 4", "note 0", "note 2"})
+        ui.click(ui.rowWithText(text));
+    QCOMPARE(screenOf(ui)->selectedIds().size(), 3);
+    ui.click(ui.item("batchDeleteButton"));
+    QTRY_COMPARE(texts(ui.state()->messages()), (QStringList{"note 1", "note 3"}));
+    QTRY_COMPARE(ui.noteRows().size(), 2);
+    QVERIFY(UiHarness::isShown(ui.item("navigationBar")));
+}
+
+void TestMainScreen::reviewPromptRequestedOnceForTwoNotifications()
+{
+    UiHarness ui;
+    QVERIFY(ui.load());
+    ConsoleCapture console;
+    QObject *requester = ui.object("reviewRequester");
+    QVERIFY(requester);
+    // Through the state's notification once it has one, else through the handler itself.
+    const bool hasSignal = ui.state()->metaObject()->indexOfSignal("taskFinished()") >= 0;
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(QMetaObject::invokeMethod(
+            hasSignal ? static_cast<QObject *>(ui.state()) : requester, "taskFinished"));
+    QCOMPARE(console.lines(), (QStringList{">>>>> received", ">>>>> received"}));
+    QCOMPARE(ui.review.requests, 1);
+    QCOMPARE(ui.platform.settings().boolValue(settingskeys::canPopReviewRequest), false);
+}
+
+void TestMainScreen::typingIndicatorWhileProcessing()
+{
+    UiHarness ui;
+    QVERIFY(ui.load());
+    QVERIFY(UiHarness::isShown(ui.item("productName")));
+    ui.state()->setIsProcessing(true);
+    QTRY_VERIFY(ui.item("typingIndicator"));
+    QVERIFY(!ui.item("productName"));
+    auto *dots = ui.item("typingIndicator")->property("dots").value<TypingDots *>();
+    QVERIFY(dots && dots->running());
+    // The first step of each chain has run: dot 0 shrinks, dots 1 and 2 grow.
+    QCOMPARE(dots->scales(), (QList<qreal>{0.4, 1.0, 1.0}));
+    // On screen the dots follow: dot 0 shrinks at once, dot 1 grows after 0.15 s and dot 2
+    // after 0.3 s.
+    QQuickItem *dot0 = ui.item("typingDot0");
+    QQuickItem *dot1 = ui.item("typingDot1");
+    QQuickItem *dot2 = ui.item("typingDot2");
+    QCOMPARE(dot1->scale(), 0.7);
+    QCOMPARE(dot2->scale(), 0.4);
+    QTRY_VERIFY(dot0->scale() < 0.9);
+    QTRY_VERIFY(dot1->scale() > 0.8);
+    QTRY_VERIFY(dot2->scale() > 0.5);
+    ui.state()->setIsProcessing(false);
+    QTRY_VERIFY(ui.item("productName"));
+    QVERIFY(!ui.item("typingIndicator"));
+}
+
+void TestMainScreen::newNoteIsCopiedThenTagged()
+{
+    UiHarness ui;
+    ui.platform.settings().setBool(settingskeys::noteHashTag, true);
+    QVERIFY(ui.load());
+    const Message created =
+        ui.state()->createMessage("hola-------hello", "2026-12-05 10:00", {}, std::nullopt);
+    QTRY_VERIFY(ui.rowWithText("hola-------hello"));
+    QQuickItem *row = ui.rowWithText("hola-------hello");
+    QQuickItem *copyButton = UiHarness::inBubble(row, "copyButton");
+    QCOMPARE(ui.platform.pasteboard.content, QStringLiteral("hello"));
+    QCOMPARE(copyButton->property("text").toString(), QStringLiteral("✔️ Copied"));
+    QTRY_COMPARE(copyButton->property("text").toString(), QStringLiteral("Copy"));
+    QCOMPARE(ui.state()->createdMessageId(), std::optional<QUuid>(created.id));
+
+    QVERIFY(!UiHarness::isShown(UiHarness::inBubble(row, "tagRow")));
+    ui.state()->setCreatedMessageHashtag(QStringList{"greeting"});
+    QTRY_VERIFY(UiHarness::inBubble(row, "tag"));
+    QVERIFY(UiHarness::isShown(UiHarness::inBubble(row, "tagRow")));
+    QCOMPARE(UiHarness::inBubble(row, "tag")->property("text").toString(),
+             QStringLiteral("#greeting"));
+    QVERIFY(!ui.state()->createdMessageId());
+}
+
+void TestMainScreen::playControlLooks()
+{
+    UiHarness ui;
+    ui.storeNotes({makeNote("with audio", "2026-12-01 10:00", std::nullopt, "a.wav"),
+                   makeNote("without", "2026-12-02 10:00")});
+    QVERIFY(ui.load());
+    QTRY_COMPARE(ui.noteRows().size(), 2);
+    auto playOf = [&](const char *text) {
+        return UiHarness::inBubble(ui.rowWithText(text), "playControl");
+    };
+    QVERIFY(!UiHarness::isShown(playOf("without")));
+    QQuickItem *play = playOf("with audio");
+    QCOMPARE(glyphOf(play), Symbols::glyph("speaker.wave.2"));
+    QCOMPARE(colourOf(play), AppPalette::named("bgYellow", true));
+    ui.click(play);
+    QCOMPARE(glyphOf(play), Symbols::glyph("pause"));
+    QCOMPARE(colourOf(play), AppPalette::named("bgTF", true));
+    ui.click(play);
+    QCOMPARE(glyphOf(play), Symbols::glyph("play"));
+    QVERIFY(!screenOf(ui)->hasSelection()); // the play control took the taps
+    ui.state()->setCurrentlyPlayingMessageID(QUuid::createUuid());
+    QTRY_COMPARE(glyphOf(play), Symbols::glyph("speaker.wave.2"));
+}
+
+void TestMainScreen::configPushesTheSettingsPage()
+{
+    UiHarness ui;
+    QVERIFY(ui.load());
+    ui.click(ui.item("configButton"));
+    QTRY_VERIFY(ui.item("settingsPage"));
+    QQuickItem *page = ui.item("settingsPage");
+    QCOMPARE(page->property("whisperState").value<WhisperState *>(), ui.state());
+}
+
+void TestMainScreen::keyboardOpensAndClosesSearch()
+{
+    UiHarness ui;
+    ui.storeNotes(fiveNotes());
+    QVERIFY(ui.load());
+    QTest::keyClick(ui.quickWindow(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(UiHarness::isShown(ui.item("searchBar")));
+    QTRY_VERIFY(ui.item("searchField")->hasActiveFocus());
+    QTest::keyClick(ui.quickWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!UiHarness::isShown(ui.item("searchBar")));
+    // Escape also ends a selection.
+    ui.click(ui.rowWithText("note 1"));
+    QVERIFY(screenOf(ui)->hasSelection());
+    QTest::keyClick(ui.quickWindow(), Qt::Key_Escape);
+    QVERIFY(!screenOf(ui)->hasSelection());
+}
+
+void TestMainScreen::keyboardCopiesAndAsksBeforeDeleting()
+{
+    UiHarness ui;
+    ui.storeNotes(fiveNotes());
+    QVERIFY(ui.load());
+    QTRY_VERIFY(ui.rowWithText("note 1"));
+    ui.click(ui.rowWithText("note 3"));
+    ui.click(ui.rowWithText("note 1"));
+    QTest::keyClick(ui.quickWindow(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ui.platform.pasteboard.content, QStringLiteral("note 1\n\nnote 3"));
+    QVERIFY(!screenOf(ui)->hasSelection());
+
+    ui.click(ui.rowWithText("note 2"));
+    QTest::keyClick(ui.quickWindow(), Qt::Key_Delete);
+    QObject *dialog = ui.object("deleteConfirmDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QCOMPARE(ui.state()->messageCount(), 5); // nothing goes before the answer
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QTRY_COMPARE(texts(ui.state()->messages()),
+                 (QStringList{"note 0", "note 1", "note 3", "note 4"}));
+}
+
+void TestMainScreen::contextMenuDeletesOneNote()
+{
+    UiHarness ui;
+    ui.storeNotes(fiveNotes());
+    QVERIFY(ui.load());
+    QTRY_VERIFY(ui.rowWithText("note 2"));
+    QQuickItem *row = ui.rowWithText("note 2");
+    QTest::qWait(30);
+    const QPointF centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+    QTest::mouseClick(ui.quickWindow(), Qt::RightButton, {}, centre.toPoint());
+    QTRY_VERIFY(ui.item("contextDelete") && UiHarness::isShown(ui.item("contextDelete")));
+    QVERIFY(!screenOf(ui)->hasSelection()); // a right click opens the menu, it does not select
+    ui.click(ui.item("contextDelete"));
+    QTRY_COMPARE(texts(ui.state()->messages()),
+                 (QStringList{"note 0", "note 1", "note 3", "note 4"}));
+    QVERIFY(!screenOf(ui)->hasSelection());
+}
+
+QTEST_MAIN(TestMainScreen)
+#include "test_ui_mainscreen.moc"
