@@ -48,6 +48,8 @@ WhisperState::WhisperState(const AppContext &context, QObject *parent)
     m_pending = std::make_unique<PendingRecordings>(pendingFolder(*m_context.folders));
     m_notices = std::make_unique<FailureNotices>();
     m_relayStatus = std::make_unique<RelayStatus>(*m_context.network, m_context.relay);
+    m_deletions = std::make_unique<NoteDeletions>(
+        *m_context.scheduler, [this](const Message &message) { deleteAudio(message); });
     loadMessages();
 }
 

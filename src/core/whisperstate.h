@@ -4,6 +4,7 @@
 #include "core/appcontext.h"
 #include "core/failure.h"
 #include "core/message.h"
+#include "core/notedeletions.h"
 #include "core/notestore.h"
 #include "core/processingmode.h"
 #include "services/gptmodel.h"
@@ -79,6 +80,7 @@ class WhisperState : public QObject {
     Q_PROPERTY(PendingRecordings *pendingRecordings READ pendingRecordings CONSTANT)
     Q_PROPERTY(FailureNotices *failureNotices READ failureNotices CONSTANT)
     Q_PROPERTY(RelayStatus *relayStatus READ relayStatus CONSTANT)
+    Q_PROPERTY(NoteDeletions *deletions READ deletions CONSTANT)
 
 public:
     static constexpr int POP_REVIEW_REQUEST_USAGE_COUNT = 30;
@@ -156,6 +158,22 @@ public:
     // Empties the note list and saves it; audio files stay on disk.
     Q_INVOKABLE void clearMessages();
 
+    // Deletions the window offers to undo for a while (NoteDeletions): the notes leave the list
+    // and the store at once, their audio files only when the undo time is over.
+    Q_INVOKABLE void deleteNotes(const QStringList &ids);
+    void removeAndHold(const QList<QUuid> &ids);
+    // Clear All, undoable; the recordings stay on disk as with clearMessages.
+    Q_INVOKABLE void clearMessagesUndoably();
+    // Brings back the newest deletion still held: same notes at the same places. False when
+    // there is none.
+    Q_INVOKABLE bool undoDeletion();
+    NoteDeletions *deletions() const { return m_deletions.get(); }
+    // Takes the notes with these ids out of the list and the store (their audio stays); the
+    // removed notes with their places, in list order.
+    QList<RemovedNote> removeNotes(const QList<QUuid> &ids);
+    // Puts removed notes back at their places and stores them.
+    void restoreNotes(const QList<RemovedNote> &notes);
+
     // Recording: the record control and the voice-search button call toggleRecord.
     Q_INVOKABLE void toggleRecord();
     void transcribeRecording(const QString &file);
@@ -211,6 +229,8 @@ signals:
     // Fine-grained changes of messages(), for list models.
     void messageAppended(int index);
     void messageRemoved(int index);
+    // A note put back into the list at index (an undone deletion), not a new note.
+    void messageInserted(int index);
     void messageChanged(int index);
     void messagesReset();
     // A change of the notes that could not be stored: one line saying what and why.
@@ -358,6 +378,8 @@ private:
     std::unique_ptr<FailureNotices> m_notices;
     std::unique_ptr<RelayStatus> m_relayStatus;
     std::unique_ptr<PendingRetrier> m_retrier;
+    // Declared after m_store: held audio is removed through it when this goes.
+    std::unique_ptr<NoteDeletions> m_deletions;
     // Raised by each tap that starts a recording; a permission answer or a recorder start that
     // belongs to an older tap is ignored. m_sessionRecording is the recording that began for
     // the current tap (0 until it has).

@@ -37,6 +37,13 @@ struct FailureNoticesForeign {
     QML_UNCREATABLE("FailureNotices belongs to WhisperState")
 };
 
+struct NoteDeletionsForeign {
+    Q_GADGET
+    QML_FOREIGN(NoteDeletions)
+    QML_NAMED_ELEMENT(NoteDeletions)
+    QML_UNCREATABLE("NoteDeletions belongs to WhisperState")
+};
+
 struct RelayStatusForeign {
     Q_GADGET
     QML_FOREIGN(RelayStatus)

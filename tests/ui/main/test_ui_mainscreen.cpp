@@ -76,6 +76,8 @@ private slots:
     void keyboardOpensAndClosesSearch();
     void keyboardCopiesAndAsksBeforeDeleting();
     void contextMenuDeletesOneNote();
+    void swipe_data();
+    void swipe();
 };
 
 void TestMainScreen::init()
@@ -453,6 +455,80 @@ void TestMainScreen::contextMenuDeletesOneNote()
     QTRY_COMPARE(texts(ui.state()->messages()),
                  (QStringList{"note 0", "note 1", "note 3", "note 4"}));
     QVERIFY(!screenOf(ui)->hasSelection());
+}
+
+// Pulls the row to the left by distance pixels with the mouse, in small steps, and lets go.
+static void drag(QQuickWindow *window, QQuickItem *row, qreal distance)
+{
+    const QPoint start = row->mapToScene(QPointF(row->width() * 0.85, row->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::qWait(10);
+        QTest::mouseMove(window, start - QPoint(int(distance * i / steps), 0));
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start - QPoint(int(distance), 0));
+}
+
+void TestMainScreen::swipe_data()
+{
+    QTest::addColumn<qreal>("distance"); // in pixels, or a share of the row's width when <= 1
+    QTest::addColumn<bool>("revealed");
+    QTest::addColumn<bool>("tapDelete");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("a nudge goes back") << qreal(25) << false << false << false;
+    QTest::newRow("a short swipe only shows Delete") << qreal(90) << true << false << false;
+    QTest::newRow("Delete shown, then tapped") << qreal(90) << true << true << true;
+    QTest::newRow("a full swipe deletes") << qreal(0.8) << false << false << true;
+}
+
+void TestMainScreen::swipe()
+{
+    QFETCH(qreal, distance);
+    QFETCH(bool, revealed);
+    QFETCH(bool, tapDelete);
+    QFETCH(bool, deleted);
+    UiHarness ui;
+    const QList<Message> before = fiveNotes();
+    ui.storeNotes(before);
+    QVERIFY(ui.load());
+    QTRY_VERIFY(ui.rowWithText("note 2"));
+    QQuickItem *row = ui.rowWithText("note 2");
+    QTest::qWait(30);
+    drag(ui.quickWindow(), row, distance <= 1 ? row->width() * distance : distance);
+
+    QQuickItem *strip = UiHarness::find(row, "swipeDelete");
+    QVERIFY(strip);
+    if (revealed) {
+        QTRY_COMPARE(row->property("offset").toReal(), -88.0);
+        QVERIFY(UiHarness::isShown(strip));
+        QCOMPARE(ui.state()->messageCount(), 5); // showing the button deletes nothing
+        QVERIFY(!screenOf(ui)->hasSelection());
+        if (tapDelete)
+            ui.click(strip);
+    }
+    if (!deleted) {
+        QTest::qWait(300);
+        QCOMPARE(ui.state()->messageCount(), 5);
+        QVERIFY(!ui.item("undoBar")->isVisible());
+        if (!revealed) {
+            QCOMPARE(row->property("offset").toReal(), 0.0);
+            QVERIFY(!UiHarness::isShown(strip)); // no red strip left behind
+        }
+        return;
+    }
+
+    QTRY_COMPARE(texts(ui.state()->messages()),
+                 (QStringList{"note 0", "note 1", "note 3", "note 4"}));
+    QQuickItem *bar = ui.item("undoBar");
+    QTRY_VERIFY(UiHarness::isShown(bar));
+    ui.click(UiHarness::find(bar, "undoButton"));
+    QTRY_COMPARE(ui.state()->messages(), before);
+    QTRY_VERIFY(!bar->isVisible());
+    QTRY_VERIFY(ui.rowWithText("note 2"));
+    QQuickItem *back = ui.rowWithText("note 2");
+    QCOMPARE(back->property("offset").toReal(), 0.0);
+    QVERIFY(!UiHarness::isShown(UiHarness::find(back, "swipeDelete")));
 }
 
 QTEST_MAIN(TestMainScreen)
