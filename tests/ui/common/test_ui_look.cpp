@@ -22,6 +22,8 @@ private slots:
     void namedColours_data();
     void namedColours();
     void schemeColour();
+    void textPairsReadInBothAppearances_data();
+    void textPairsReadInBothAppearances();
     void namedFonts();
     void notesRenderInEveryLanguage_data();
     void notesRenderInEveryLanguage();
@@ -117,6 +119,37 @@ void TestUiLook::schemeColour()
         const qreal back = AppPalette::named("bgBlack", dark).lightnessF();
         QVERIFY(qAbs(text - back) > 0.6);
     }
+}
+
+void TestUiLook::textPairsReadInBothAppearances_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<bool>("dark");
+    // Known ratios first, so that the measure itself is held.
+    QCOMPARE(AppPalette::contrast(Qt::black, Qt::white), 21.0);
+    QCOMPARE(AppPalette::contrast(QColor(0x777777), QColor(0x777777)), 1.0);
+    QVERIFY(qAbs(AppPalette::contrast(QColor(0x767676), Qt::white) - 4.54) < 0.01);
+    for (const AppPalette::TextPair &pair : AppPalette::textPairs())
+        for (bool dark : {false, true})
+            QTest::addRow("%s on %s, %s", qPrintable(pair.text), qPrintable(pair.background),
+                          dark ? "dark" : "light")
+                << pair.text << pair.background << dark;
+}
+
+void TestUiLook::textPairsReadInBothAppearances()
+{
+    const QString text = DATA(QString, text);
+    const QString background = DATA(QString, background);
+    const bool dark = DATA(bool, dark);
+    const QColor fore = AppPalette::named(text, dark);
+    const QColor back = AppPalette::named(background, dark);
+    QVERIFY(fore.isValid() && back.isValid());
+    const double ratio = AppPalette::contrast(fore, back);
+    QVERIFY2(
+        ratio >= 4.5,
+        qPrintable(
+            QStringLiteral("%1 on %2: %3:1").arg(fore.name(), back.name()).arg(ratio, 0, 'f', 2)));
 }
 
 void TestUiLook::namedFonts()
