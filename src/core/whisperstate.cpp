@@ -41,6 +41,7 @@ WhisperState::WhisperState(const AppContext &context, QObject *parent)
     m_gpt = std::make_unique<OpenAIGPTAPI>(*m_context.network, m_context.relay);
     m_recorder =
         std::make_unique<AudioRecorder>(*m_context.captureBackends, *m_context.audioSession);
+    m_meter = std::make_unique<RecordingMeter>(*m_recorder);
     m_whisper =
         std::make_unique<OpenAIWhisperAPI>(*m_context.network, *m_context.scripts, m_context.relay);
     m_tts = std::make_unique<AzureTextToSpeechAPI>(*m_context.network, *m_context.folders,

@@ -7,6 +7,7 @@
 #include "core/notedeletions.h"
 #include "core/notestore.h"
 #include "core/processingmode.h"
+#include "core/recordingmeter.h"
 #include "services/gptmodel.h"
 
 #include <QObject>
@@ -81,6 +82,7 @@ class WhisperState : public QObject {
     Q_PROPERTY(FailureNotices *failureNotices READ failureNotices CONSTANT)
     Q_PROPERTY(RelayStatus *relayStatus READ relayStatus CONSTANT)
     Q_PROPERTY(NoteDeletions *deletions READ deletions CONSTANT)
+    Q_PROPERTY(RecordingMeter *recordingMeter READ recordingMeter CONSTANT)
 
 public:
     static constexpr int POP_REVIEW_REQUEST_USAGE_COUNT = 30;
@@ -180,6 +182,8 @@ public:
     // Where the next recording goes, as the archive setting decides (the unkept recording's
     // folder is emptied of .wav entries first); nullopt with *error when that fails.
     std::optional<QString> prepareRecordingFile(QString *error);
+    // Time recorded and input level of the recording in progress.
+    RecordingMeter *recordingMeter() const { return m_meter.get(); }
     // Relay requests of this app not yet answered.
     int requestsInFlight() const { return m_requestsInFlight; }
 
@@ -380,6 +384,8 @@ private:
     std::unique_ptr<PendingRetrier> m_retrier;
     // Declared after m_store: held audio is removed through it when this goes.
     std::unique_ptr<NoteDeletions> m_deletions;
+    // Declared after m_recorder, whose meter it reads.
+    std::unique_ptr<RecordingMeter> m_meter;
     // Raised by each tap that starts a recording; a permission answer or a recorder start that
     // belongs to an older tap is ignored. m_sessionRecording is the recording that began for
     // the current tap (0 until it has).

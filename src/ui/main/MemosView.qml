@@ -129,6 +129,8 @@ Page {
         anchors.bottomMargin: 16
         present: !memos.isSearchFocused
         isRecording: memos.whisperState.isRecording
+        elapsedText: memos.whisperState.recordingMeter.elapsedText
+        level: memos.whisperState.recordingMeter.level
         showTip: memos.whisperState.showTimeLimitTips && !hasTappedHidTips.value
         onTapped: memos.recordTapped()
         onHideTipTapped: {

@@ -48,6 +48,7 @@ Item {
             objectName: "selectionBar"
             Layout.fillWidth: true
             visible: column.screen.hasSelection
+            isProcessing: column.whisperState.isProcessing
             onBatchCopy: column.screen.batchCopy()
             onBatchDelete: column.screen.batchDelete()
         }

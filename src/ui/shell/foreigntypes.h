@@ -44,6 +44,13 @@ struct NoteDeletionsForeign {
     QML_UNCREATABLE("NoteDeletions belongs to WhisperState")
 };
 
+struct RecordingMeterForeign {
+    Q_GADGET
+    QML_FOREIGN(RecordingMeter)
+    QML_NAMED_ELEMENT(RecordingMeter)
+    QML_UNCREATABLE("RecordingMeter belongs to WhisperState")
+};
+
 struct RelayStatusForeign {
     Q_GADGET
     QML_FOREIGN(RelayStatus)

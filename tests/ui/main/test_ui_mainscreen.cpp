@@ -1,5 +1,6 @@
 // The main screen as a user meets it: the real QML on a real WhisperState (temporary home),
 // driven by clicks through the window and read back from item properties and the state.
+#include "audio/wavwriter.h"
 #include "core/settingskeys.h"
 #include "core/whisperstate.h"
 #include "support/consolecapture.h"
@@ -13,6 +14,8 @@
 
 #include <QQuickWindow>
 #include <QTest>
+#include <QtEndian>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +27,29 @@ QString glyphOf(const QQuickItem *symbolIcon)
 QColor colourOf(const QQuickItem *item)
 {
     return item->property("color").value<QColor>();
+}
+
+// A visible text item showing exactly this text anywhere in the window, popups included.
+QQuickItem *shownText(QQuickItem *root, const QString &text)
+{
+    if (root->property("text").toString() == text && UiHarness::isShown(root))
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = shownText(child, text))
+            return found;
+    return nullptr;
+}
+
+// Half-scale sine, long enough for any recording of a test.
+QString loudSource(const QString &folder)
+{
+    QByteArray pcm(16000 * 2 * 8, Qt::Uninitialized);
+    for (int i = 0; i < pcm.size() / 2; ++i)
+        qToLittleEndian<qint16>(qint16(16000 * std::sin(2 * M_PI * 300 * i / 16000.0)),
+                                pcm.data() + 2 * i);
+    const QString path = QDir(folder).filePath(QStringLiteral("loud.wav"));
+    WavWriter::writeFile(path, WavFormat{}, pcm);
+    return path;
 }
 
 NoteScreen *screenOf(const UiHarness &ui)
@@ -70,6 +96,8 @@ private slots:
     void batchDeleteRemovesExactlyTheSelection();
     void reviewPromptRequestedOnceForTwoNotifications();
     void typingIndicatorWhileProcessing();
+    void processingStaysVisibleWhileNotesAreSelected();
+    void recordingShowsTimeLevelAndToolTip();
     void newNoteIsCopiedThenTagged();
     void playControlLooks();
     void configPushesTheSettingsPage();
@@ -339,6 +367,49 @@ void TestMainScreen::typingIndicatorWhileProcessing()
     ui.state()->setIsProcessing(false);
     QTRY_VERIFY(ui.item("productName"));
     QVERIFY(!ui.item("typingIndicator"));
+}
+
+void TestMainScreen::processingStaysVisibleWhileNotesAreSelected()
+{
+    UiHarness ui;
+    ui.storeNotes(fiveNotes());
+    QVERIFY(ui.load());
+    QTRY_VERIFY(ui.rowWithText("note 2"));
+    ui.state()->setIsProcessing(true);
+    ui.click(ui.rowWithText("note 2"));
+    QTRY_VERIFY(UiHarness::isShown(ui.item("selectionBar")));
+    QVERIFY(!UiHarness::isShown(ui.item("navigationBar")));
+    QTRY_VERIFY(UiHarness::isShown(ui.item("selectionProcessing")));
+    ui.state()->setIsProcessing(false);
+    QTRY_VERIFY(!UiHarness::isShown(ui.item("selectionProcessing")));
+}
+
+void TestMainScreen::recordingShowsTimeLevelAndToolTip()
+{
+    UiHarness ui;
+    ui.platform.captureBackends.setSource(loudSource(ui.platform.root()));
+    QVERIFY(ui.load());
+    QQuickItem *button = ui.item("recordButton");
+    QVERIFY(!UiHarness::isShown(ui.item("recordingMeter")));
+
+    // Hovering the control says what a click does.
+    QTest::mouseMove(ui.quickWindow(), button->mapToScene({27, 27}).toPoint());
+    QTRY_VERIFY(shownText(ui.quickWindow()->contentItem(), QStringLiteral("Record (Space)")));
+
+    ui.click(button);
+    QTRY_VERIFY(UiHarness::isShown(ui.item("recordingMeter")));
+    QTRY_VERIFY(
+        shownText(ui.quickWindow()->contentItem(), QStringLiteral("Stop and transcribe (Space)")));
+    // A half-scale sine fills most of the level bar.
+    QQuickItem *bar = ui.item("levelBar");
+    QTRY_VERIFY(bar->width() > 0.7 * ui.item("levelTrack")->width());
+    QCOMPARE(ui.item("elapsedTime")->property("text").toString(), QStringLiteral("0:00"));
+    QTRY_COMPARE_WITH_TIMEOUT(ui.item("elapsedTime")->property("text").toString(),
+                              QStringLiteral("0:01"), 3000);
+
+    ui.click(button);
+    QTRY_VERIFY(!ui.state()->isRecording());
+    QVERIFY(!UiHarness::isShown(ui.item("recordingMeter")));
 }
 
 void TestMainScreen::newNoteIsCopiedThenTagged()
