@@ -109,6 +109,7 @@ Rectangle {
                     textFormat: controller.firstPartMarked ? Text.RichText : Text.PlainText
                     color: "gray"
                     wrapMode: Text.Wrap
+                    font.family: AppFonts.familyFor(controller.firstPart)
                     font.pixelSize: 16
                 }
                 Rectangle {
@@ -126,6 +127,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     maximumLineCount: bubble.isMessageExpanded ? 100000 : 10
                     elide: Text.ElideRight
+                    font.family: AppFonts.familyFor(controller.secondPart)
                     font.pixelSize: 16
                     MouseArea {
                         anchors.fill: parent
@@ -145,6 +147,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 maximumLineCount: bubble.isMessageExpanded ? 100000 : 10
                 elide: Text.ElideRight
+                font.family: AppFonts.familyFor(controller.firstPart)
                 font.pixelSize: 16
                 MouseArea {
                     anchors.fill: parent
@@ -185,7 +188,7 @@ Rectangle {
                     objectName: "tag"
                     text: "#" + modelData
                     color: AppPalette.bgYellow
-                    font.family: AppFonts.family
+                    font.family: AppFonts.familyFor(text)
                     font.weight: Font.Light
                     font.pixelSize: 13
                     MouseArea {

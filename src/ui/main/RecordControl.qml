@@ -39,6 +39,7 @@ Item {
                 text: qsTr("3-minute recording limit due to file size")
                 color: AppPalette.textWhite
                 font.pixelSize: 14
+                font.family: AppFonts.family
                 font.weight: Font.Light
                 anchors.verticalCenter: parent.verticalCenter
             }
@@ -47,6 +48,7 @@ Item {
                 text: qsTr("Hide")
                 color: "white"
                 font.pixelSize: 14
+                font.family: AppFonts.family
                 font.weight: Font.Light
                 anchors.verticalCenter: parent.verticalCenter
                 MouseArea {
@@ -128,6 +130,7 @@ Item {
             }
 
             SymbolIcon {
+                id: symbol
                 objectName: "recordSymbol"
                 anchors.centerIn: parent
                 // The glyph's circle fills 20 of its 24 units; draw it so the circle is 54.
@@ -135,17 +138,26 @@ Item {
                 font.weight: Font.Light
                 name: control.isRecording ? "pause.circle.fill" : "plus.circle.fill"
                 colour: control.isRecording ? AppPalette.bgYellow : AppPalette.bgTF
-            }
-
-            // A springy settle whenever the look changes.
-            SequentialAnimation {
-                id: spring
-                NumberAnimation { target: button; property: "scale"; to: 0.85; duration: 80 }
-                SpringAnimation { target: button; property: "scale"; to: 1; spring: 4; damping: 0.35; epsilon: 0.005 }
+                // A near-critically damped spring carries every change of look: the new symbol
+                // grows into place and the colour follows, with no visible overshoot.
+                Behavior on colour {
+                    ColorAnimation {
+                        duration: Motion.recordSpringDuration
+                        easing: Motion.recordSpring
+                    }
+                }
+                NumberAnimation on scale {
+                    id: settle
+                    running: false
+                    from: 0.8
+                    to: 1
+                    duration: Motion.recordSpringDuration
+                    easing: Motion.recordSpring
+                }
             }
             Connections {
                 target: control
-                function onIsRecordingChanged() { spring.restart() }
+                function onIsRecordingChanged() { settle.restart() }
             }
 
             MouseArea {

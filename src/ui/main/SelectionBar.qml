@@ -31,7 +31,7 @@ Rectangle {
             contentItem: Row {
                 spacing: 6
                 SymbolIcon { name: "doc.on.clipboard.fill"; colour: AppPalette.bgTF; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                Text { text: qsTr("Batch Copy"); color: AppPalette.scheme; font.pixelSize: 16; font.weight: Font.Light; anchors.verticalCenter: parent.verticalCenter }
+                Text { text: qsTr("Batch Copy"); color: AppPalette.scheme; font.pixelSize: 16; font.family: AppFonts.family; font.weight: Font.Light; anchors.verticalCenter: parent.verticalCenter }
             }
             onClicked: bar.batchCopy()
         }
@@ -44,7 +44,7 @@ Rectangle {
             contentItem: Row {
                 spacing: 6
                 SymbolIcon { name: "trash.fill"; colour: "red"; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                Text { text: qsTr("Batch Delete"); color: AppPalette.scheme; font.pixelSize: 16; font.weight: Font.Light; anchors.verticalCenter: parent.verticalCenter }
+                Text { text: qsTr("Batch Delete"); color: AppPalette.scheme; font.pixelSize: 16; font.family: AppFonts.family; font.weight: Font.Light; anchors.verticalCenter: parent.verticalCenter }
             }
             onClicked: bar.batchDelete()
         }

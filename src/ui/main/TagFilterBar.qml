@@ -19,6 +19,7 @@ Item {
             text: "#" + bar.tag
             color: AppPalette.bgYellow
             font.pixelSize: 15
+            font.family: AppFonts.family
             font.weight: Font.Light
         }
         IconButton {

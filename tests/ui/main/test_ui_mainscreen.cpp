@@ -12,6 +12,7 @@
 #include "ui/main/typingdots.h"
 #include "ui/uiharness.h"
 
+#include <QFontInfo>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtEndian>
@@ -97,6 +98,8 @@ private slots:
     void reviewPromptRequestedOnceForTwoNotifications();
     void typingIndicatorWhileProcessing();
     void processingStaysVisibleWhileNotesAreSelected();
+    void titleClearOfTrailingItemsAtMinimumWidth_data();
+    void titleClearOfTrailingItemsAtMinimumWidth();
     void recordingShowsTimeLevelAndToolTip();
     void newNoteIsCopiedThenTagged();
     void playControlLooks();
@@ -157,7 +160,8 @@ void TestMainScreen::recordControlLooks()
     ui.state()->setIsRecording(DATA(bool, recording));
     QQuickItem *symbol = ui.item("recordSymbol");
     QCOMPARE(glyphOf(symbol), Symbols::glyph(DATA(QString, symbol)));
-    QCOMPARE(colourOf(symbol), AppPalette::named(DATA(QString, colour), true));
+    // The colour follows the spring of the change of look.
+    QTRY_COMPARE(colourOf(symbol), AppPalette::named(DATA(QString, colour), true));
 }
 
 void TestMainScreen::timeLimitTip_data()
@@ -188,6 +192,9 @@ void TestMainScreen::hiddenTipStaysHidden()
     ui.platform.settings().setBool(settingskeys::showTimeLimitTips, true);
     QVERIFY(ui.load());
     QVERIFY(UiHarness::isShown(ui.item("timeLimitTip")));
+    // The tip's light weight is drawn with a light face, not a regular one.
+    QCOMPARE(QFontInfo(ui.item("hideTipButton")->property("font").value<QFont>()).styleName(),
+             QStringLiteral("Light"));
     ui.click(ui.item("hideTipButton"));
     QVERIFY(!UiHarness::isShown(ui.item("timeLimitTip")));
     QCOMPARE(ui.platform.settings().boolValue(settingskeys::showTimeLimitTips), false);
@@ -230,7 +237,9 @@ void TestMainScreen::recordControlHiddenWhileSearchFieldHasFocus()
     QTRY_VERIFY(!UiHarness::isShown(ui.item("recordControl")));
     ui.click(ui.item("cancelSearchButton"));
     QTRY_VERIFY(UiHarness::isShown(ui.item("recordControl")));
-    QVERIFY(!UiHarness::isShown(ui.item("searchBar")));
+    // The bar leaves with a 0.2 s ease-in-out: still fading at first, then gone.
+    QVERIFY(ui.item("searchBar")->opacity() > 0);
+    QTRY_VERIFY(!UiHarness::isShown(ui.item("searchBar")));
 }
 
 void TestMainScreen::recordTapClosesTheSearch()
@@ -382,6 +391,39 @@ void TestMainScreen::processingStaysVisibleWhileNotesAreSelected()
     QTRY_VERIFY(UiHarness::isShown(ui.item("selectionProcessing")));
     ui.state()->setIsProcessing(false);
     QTRY_VERIFY(!UiHarness::isShown(ui.item("selectionProcessing")));
+}
+
+void TestMainScreen::titleClearOfTrailingItemsAtMinimumWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("processing");
+    QTest::newRow("minimum, name") << 320 << false;
+    QTest::newRow("minimum, dots") << 320 << true;
+    QTest::newRow("wide, name") << 560 << false;
+}
+
+void TestMainScreen::titleClearOfTrailingItemsAtMinimumWidth()
+{
+    UiHarness ui;
+    QVERIFY(ui.load());
+    const int width = DATA(int, width);
+    ui.quickWindow()->setMinimumWidth(0);
+    ui.quickWindow()->resize(width, 640);
+    ui.state()->setIsProcessing(DATA(bool, processing));
+    QQuickItem *title = ui.item("titleView");
+    QQuickItem *trailing = ui.item("trailingItems");
+    QTRY_COMPARE(int(ui.item("navigationBar")->width()), width);
+    QTRY_VERIFY(title->width() > 0);
+    const QRectF titleBox = title->mapRectToScene(title->boundingRect());
+    const QRectF trailingBox = trailing->mapRectToScene(trailing->boundingRect());
+    QVERIFY2(titleBox.right() + 8 <= trailingBox.left(),
+             qPrintable(QStringLiteral("title ends at %1, trailing items start at %2")
+                            .arg(titleBox.right())
+                            .arg(trailingBox.left())));
+    QVERIFY(titleBox.left() >= 0);
+    // Where there is room, the title stays centred.
+    if (width >= 500)
+        QVERIFY(qAbs(titleBox.center().x() - width / 2.0) <= 1);
 }
 
 void TestMainScreen::recordingShowsTimeLevelAndToolTip()
