@@ -110,6 +110,13 @@
     </message>
 </context>
 <context>
+    <name>FailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackSection</name>
     <message>
         <source>Feedback</source>
@@ -345,6 +352,21 @@
     </message>
 </context>
 <context>
+    <name>NoteColumn</name>
+    <message>
+        <source>Press + or Space to record</source>
+        <translation>Pulsa + o Espacio para grabar</translation>
+    </message>
+    <message>
+        <source>No note matches “%1”</source>
+        <translation>Ninguna nota coincide con «%1»</translation>
+    </message>
+    <message>
+        <source>No note has this tag</source>
+        <translation>Ninguna nota tiene esta etiqueta</translation>
+    </message>
+</context>
+<context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
@@ -400,6 +422,25 @@
     </message>
 </context>
 <context>
+    <name>PendingRow</name>
+    <message>
+        <source>Recording of %1</source>
+        <translation>Grabación del %1</translation>
+    </message>
+    <message>
+        <source>Sending again…</source>
+        <translation>Enviando de nuevo…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -408,6 +449,17 @@
     <message>
         <source>Hide</source>
         <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>RelayStatus</name>
+    <message>
+        <source>Speech in %1 is not recognised by this relay: see &quot;Transcription&quot; in the relay&apos;s README to add an engine for it.</source>
+        <translation>Este relé no reconoce la voz en %1: consulta «Transcription» en el README del relé para añadir un motor.</translation>
+    </message>
+    <message>
+        <source>Needs a chat service, which this relay does not offer: see &quot;Chat&quot; in the relay&apos;s README to configure one.</source>
+        <translation>Necesita un servicio de chat que este relé no ofrece: consulta «Chat» en el README del relé para configurarlo.</translation>
     </message>
 </context>
 <context>
@@ -494,6 +546,97 @@ Se convirtió en un símbolo de la contracultura de los años sesenta: las esper
     <message>
         <source>Male Voice</source>
         <translation>Voz masculina</translation>
+    </message>
+</context>
+<context>
+    <name>failures</name>
+    <message>
+        <source>The relay could not be reached</source>
+        <translation>No se pudo contactar con el relé</translation>
+    </message>
+    <message>
+        <source>The relay did not answer in time</source>
+        <translation>El relé no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>The relay refused the recording</source>
+        <translation>El relé rechazó la grabación</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read</source>
+        <translation>No se pudo leer la respuesta del relé</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>No se reconoció ninguna voz</translation>
+    </message>
+    <message>
+        <source>Monthly limit reached</source>
+        <translation>Se alcanzó el límite mensual</translation>
+    </message>
+    <message>
+        <source>The recording could not be read</source>
+        <translation>No se pudo leer la grabación</translation>
+    </message>
+    <message>
+        <source>The recording could not start</source>
+        <translation>No se pudo iniciar la grabación</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer</source>
+        <translation>El servicio de chat no respondió</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken</source>
+        <translation>No se pudo leer en voz alta la respuesta</translation>
+    </message>
+    <message>
+        <source>The relay at %1 could not be reached. Check that it is running and that the network is up; the recording is kept and sent again when the relay answers.</source>
+        <translation>No se pudo contactar con el relé en %1. Comprueba que esté en marcha y que haya red; la grabación se guarda y se enviará de nuevo cuando el relé responda.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 did not answer in time. The recording is kept and sent again when the relay answers.</source>
+        <translation>El relé en %1 no respondió a tiempo. La grabación se guarda y se enviará de nuevo cuando el relé responda.</translation>
+    </message>
+    <message>
+        <source>The relay could not transcribe the recording.</source>
+        <translation>El relé no pudo transcribir la grabación.</translation>
+    </message>
+    <message>
+        <source> The recording is kept: retry it from the list.</source>
+        <translation> La grabación se guarda: vuelve a intentarlo desde la lista.</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read. The recording is kept: retry it from the list.</source>
+        <translation>No se pudo leer la respuesta del relé. La grabación se guarda: vuelve a intentarlo desde la lista.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised in the recording. It is kept: retry or discard it from the list.</source>
+        <translation>No se reconoció ninguna voz en la grabación. Se guarda: vuelve a intentarlo o descártala desde la lista.</translation>
+    </message>
+    <message>
+        <source>The monthly limit of 1000 transcriptions has been reached; it starts afresh on %1. The recording is kept until then.</source>
+        <translation>Se alcanzó el límite mensual de 1000 transcripciones; se renueva el %1. La grabación se guarda hasta entonces.</translation>
+    </message>
+    <message>
+        <source>The recording could not be read: %1</source>
+        <translation>No se pudo leer la grabación: %1</translation>
+    </message>
+    <message>
+        <source>No microphone, or the recording could not start: %1</source>
+        <translation>No hay micrófono o no se pudo iniciar la grabación: %1</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer:</source>
+        <translation>El servicio de chat no respondió:</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer (%1). The note keeps the transcript.</source>
+        <translation>El servicio de chat no respondió (%1). La nota conserva la transcripción.</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken (%1). The note was made without speech.</source>
+        <translation>No se pudo leer en voz alta la respuesta (%1). La nota se creó sin voz.</translation>
     </message>
 </context>
 </TS>

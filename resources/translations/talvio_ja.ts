@@ -110,6 +110,13 @@
     </message>
 </context>
 <context>
+    <name>FailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackSection</name>
     <message>
         <source>Feedback</source>
@@ -345,6 +352,21 @@
     </message>
 </context>
 <context>
+    <name>NoteColumn</name>
+    <message>
+        <source>Press + or Space to record</source>
+        <translation>+ または Space キーで録音</translation>
+    </message>
+    <message>
+        <source>No note matches “%1”</source>
+        <translation>「%1」に一致するメモはありません</translation>
+    </message>
+    <message>
+        <source>No note has this tag</source>
+        <translation>このタグのメモはありません</translation>
+    </message>
+</context>
+<context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
@@ -400,6 +422,25 @@
     </message>
 </context>
 <context>
+    <name>PendingRow</name>
+    <message>
+        <source>Recording of %1</source>
+        <translation>%1 の録音</translation>
+    </message>
+    <message>
+        <source>Sending again…</source>
+        <translation>再送信中…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -408,6 +449,17 @@
     <message>
         <source>Hide</source>
         <translation>隠す</translation>
+    </message>
+</context>
+<context>
+    <name>RelayStatus</name>
+    <message>
+        <source>Speech in %1 is not recognised by this relay: see &quot;Transcription&quot; in the relay&apos;s README to add an engine for it.</source>
+        <translation>この中継サーバーは%1の音声を認識できません。中継サーバーの README の「Transcription」を参照してエンジンを追加してください。</translation>
+    </message>
+    <message>
+        <source>Needs a chat service, which this relay does not offer: see &quot;Chat&quot; in the relay&apos;s README to configure one.</source>
+        <translation>チャットサービスが必要ですが、この中継サーバーにはありません。中継サーバーの README の「Chat」を参照して設定してください。</translation>
     </message>
 </context>
 <context>
@@ -494,6 +546,97 @@
     <message>
         <source>Male Voice</source>
         <translation>男性の声</translation>
+    </message>
+</context>
+<context>
+    <name>failures</name>
+    <message>
+        <source>The relay could not be reached</source>
+        <translation>中継サーバーに接続できません</translation>
+    </message>
+    <message>
+        <source>The relay did not answer in time</source>
+        <translation>中継サーバーが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>The relay refused the recording</source>
+        <translation>中継サーバーが録音を拒否しました</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read</source>
+        <translation>中継サーバーの応答を読み取れません</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>音声が認識されませんでした</translation>
+    </message>
+    <message>
+        <source>Monthly limit reached</source>
+        <translation>月間の上限に達しました</translation>
+    </message>
+    <message>
+        <source>The recording could not be read</source>
+        <translation>録音を読み取れません</translation>
+    </message>
+    <message>
+        <source>The recording could not start</source>
+        <translation>録音を開始できません</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer</source>
+        <translation>チャットサービスが応答しませんでした</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken</source>
+        <translation>返答を読み上げられませんでした</translation>
+    </message>
+    <message>
+        <source>The relay at %1 could not be reached. Check that it is running and that the network is up; the recording is kept and sent again when the relay answers.</source>
+        <translation>%1 の中継サーバーに接続できません。起動しているか、ネットワークがつながっているか確認してください。録音は保存され、中継サーバーが応答したら再送されます。</translation>
+    </message>
+    <message>
+        <source>The relay at %1 did not answer in time. The recording is kept and sent again when the relay answers.</source>
+        <translation>%1 の中継サーバーが時間内に応答しませんでした。録音は保存され、中継サーバーが応答したら再送されます。</translation>
+    </message>
+    <message>
+        <source>The relay could not transcribe the recording.</source>
+        <translation>中継サーバーは録音を文字に起こせませんでした。</translation>
+    </message>
+    <message>
+        <source> The recording is kept: retry it from the list.</source>
+        <translation> 録音は保存されています。リストから再試行してください。</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read. The recording is kept: retry it from the list.</source>
+        <translation>中継サーバーの応答を読み取れませんでした。録音は保存されています。リストから再試行してください。</translation>
+    </message>
+    <message>
+        <source>No speech was recognised in the recording. It is kept: retry or discard it from the list.</source>
+        <translation>録音から音声が認識されませんでした。録音は保存されています。リストから再試行または破棄してください。</translation>
+    </message>
+    <message>
+        <source>The monthly limit of 1000 transcriptions has been reached; it starts afresh on %1. The recording is kept until then.</source>
+        <translation>月 1000 回の文字起こしの上限に達しました。%1 にリセットされます。それまで録音は保存されます。</translation>
+    </message>
+    <message>
+        <source>The recording could not be read: %1</source>
+        <translation>録音を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>No microphone, or the recording could not start: %1</source>
+        <translation>マイクがないか、録音を開始できません: %1</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer:</source>
+        <translation>チャットサービスが応答しませんでした:</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer (%1). The note keeps the transcript.</source>
+        <translation>チャットサービスが応答しませんでした（%1）。メモには文字起こしが残ります。</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken (%1). The note was made without speech.</source>
+        <translation>返答を読み上げられませんでした（%1）。メモは音声なしで作成されました。</translation>
     </message>
 </context>
 </TS>

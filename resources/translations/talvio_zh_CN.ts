@@ -110,6 +110,13 @@
     </message>
 </context>
 <context>
+    <name>FailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackSection</name>
     <message>
         <source>Feedback</source>
@@ -345,6 +352,21 @@
     </message>
 </context>
 <context>
+    <name>NoteColumn</name>
+    <message>
+        <source>Press + or Space to record</source>
+        <translation>按 + 或空格键录音</translation>
+    </message>
+    <message>
+        <source>No note matches “%1”</source>
+        <translation>没有与“%1”匹配的笔记</translation>
+    </message>
+    <message>
+        <source>No note has this tag</source>
+        <translation>没有带此标签的笔记</translation>
+    </message>
+</context>
+<context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
@@ -400,6 +422,25 @@
     </message>
 </context>
 <context>
+    <name>PendingRow</name>
+    <message>
+        <source>Recording of %1</source>
+        <translation>%1 的录音</translation>
+    </message>
+    <message>
+        <source>Sending again…</source>
+        <translation>正在重新发送…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>丢弃</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -408,6 +449,17 @@
     <message>
         <source>Hide</source>
         <translation>隐藏</translation>
+    </message>
+</context>
+<context>
+    <name>RelayStatus</name>
+    <message>
+        <source>Speech in %1 is not recognised by this relay: see &quot;Transcription&quot; in the relay&apos;s README to add an engine for it.</source>
+        <translation>此中继服务器无法识别%1语音：请参阅中继服务器 README 中的“Transcription”以添加识别引擎。</translation>
+    </message>
+    <message>
+        <source>Needs a chat service, which this relay does not offer: see &quot;Chat&quot; in the relay&apos;s README to configure one.</source>
+        <translation>需要聊天服务，但此中继服务器未提供：请参阅中继服务器 README 中的“Chat”进行配置。</translation>
     </message>
 </context>
 <context>
@@ -494,6 +546,97 @@
     <message>
         <source>Male Voice</source>
         <translation>男声</translation>
+    </message>
+</context>
+<context>
+    <name>failures</name>
+    <message>
+        <source>The relay could not be reached</source>
+        <translation>无法连接中继服务器</translation>
+    </message>
+    <message>
+        <source>The relay did not answer in time</source>
+        <translation>中继服务器未及时响应</translation>
+    </message>
+    <message>
+        <source>The relay refused the recording</source>
+        <translation>中继服务器拒绝了录音</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read</source>
+        <translation>无法读取中继服务器的响应</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>未识别到语音</translation>
+    </message>
+    <message>
+        <source>Monthly limit reached</source>
+        <translation>已达到每月上限</translation>
+    </message>
+    <message>
+        <source>The recording could not be read</source>
+        <translation>无法读取录音</translation>
+    </message>
+    <message>
+        <source>The recording could not start</source>
+        <translation>无法开始录音</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer</source>
+        <translation>聊天服务未响应</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken</source>
+        <translation>无法朗读回复</translation>
+    </message>
+    <message>
+        <source>The relay at %1 could not be reached. Check that it is running and that the network is up; the recording is kept and sent again when the relay answers.</source>
+        <translation>无法连接位于 %1 的中继服务器。请检查它是否在运行、网络是否正常；录音已保留，中继服务器恢复响应后会重新发送。</translation>
+    </message>
+    <message>
+        <source>The relay at %1 did not answer in time. The recording is kept and sent again when the relay answers.</source>
+        <translation>位于 %1 的中继服务器未及时响应。录音已保留，中继服务器恢复响应后会重新发送。</translation>
+    </message>
+    <message>
+        <source>The relay could not transcribe the recording.</source>
+        <translation>中继服务器无法转写录音。</translation>
+    </message>
+    <message>
+        <source> The recording is kept: retry it from the list.</source>
+        <translation> 录音已保留：可在列表中重试。</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read. The recording is kept: retry it from the list.</source>
+        <translation>无法读取中继服务器的响应。录音已保留：可在列表中重试。</translation>
+    </message>
+    <message>
+        <source>No speech was recognised in the recording. It is kept: retry or discard it from the list.</source>
+        <translation>录音中未识别到语音。录音已保留：可在列表中重试或丢弃。</translation>
+    </message>
+    <message>
+        <source>The monthly limit of 1000 transcriptions has been reached; it starts afresh on %1. The recording is kept until then.</source>
+        <translation>已达到每月 1000 次转写的上限，将于 %1 重新计算。在此之前录音会被保留。</translation>
+    </message>
+    <message>
+        <source>The recording could not be read: %1</source>
+        <translation>无法读取录音：%1</translation>
+    </message>
+    <message>
+        <source>No microphone, or the recording could not start: %1</source>
+        <translation>没有麦克风，或无法开始录音：%1</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer:</source>
+        <translation>聊天服务未响应：</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer (%1). The note keeps the transcript.</source>
+        <translation>聊天服务未响应（%1）。笔记保留了转写文字。</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken (%1). The note was made without speech.</source>
+        <translation>无法朗读回复（%1）。笔记已在无语音的情况下创建。</translation>
     </message>
 </context>
 </TS>

@@ -110,6 +110,13 @@
     </message>
 </context>
 <context>
+    <name>FailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackSection</name>
     <message>
         <source>Feedback</source>
@@ -345,6 +352,21 @@
     </message>
 </context>
 <context>
+    <name>NoteColumn</name>
+    <message>
+        <source>Press + or Space to record</source>
+        <translation>按 + 或空白鍵錄音</translation>
+    </message>
+    <message>
+        <source>No note matches “%1”</source>
+        <translation>沒有與「%1」相符的筆記</translation>
+    </message>
+    <message>
+        <source>No note has this tag</source>
+        <translation>沒有帶此標籤的筆記</translation>
+    </message>
+</context>
+<context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
@@ -400,6 +422,25 @@
     </message>
 </context>
 <context>
+    <name>PendingRow</name>
+    <message>
+        <source>Recording of %1</source>
+        <translation>%1 的錄音</translation>
+    </message>
+    <message>
+        <source>Sending again…</source>
+        <translation>正在重新傳送…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>捨棄</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -408,6 +449,17 @@
     <message>
         <source>Hide</source>
         <translation>隱藏</translation>
+    </message>
+</context>
+<context>
+    <name>RelayStatus</name>
+    <message>
+        <source>Speech in %1 is not recognised by this relay: see &quot;Transcription&quot; in the relay&apos;s README to add an engine for it.</source>
+        <translation>此中繼伺服器無法辨識%1語音：請參閱中繼伺服器 README 中的「Transcription」以新增辨識引擎。</translation>
+    </message>
+    <message>
+        <source>Needs a chat service, which this relay does not offer: see &quot;Chat&quot; in the relay&apos;s README to configure one.</source>
+        <translation>需要聊天服務，但此中繼伺服器未提供：請參閱中繼伺服器 README 中的「Chat」進行設定。</translation>
     </message>
 </context>
 <context>
@@ -494,6 +546,97 @@
     <message>
         <source>Male Voice</source>
         <translation>男聲</translation>
+    </message>
+</context>
+<context>
+    <name>failures</name>
+    <message>
+        <source>The relay could not be reached</source>
+        <translation>無法連線中繼伺服器</translation>
+    </message>
+    <message>
+        <source>The relay did not answer in time</source>
+        <translation>中繼伺服器未及時回應</translation>
+    </message>
+    <message>
+        <source>The relay refused the recording</source>
+        <translation>中繼伺服器拒絕了錄音</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read</source>
+        <translation>無法讀取中繼伺服器的回應</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>未辨識到語音</translation>
+    </message>
+    <message>
+        <source>Monthly limit reached</source>
+        <translation>已達每月上限</translation>
+    </message>
+    <message>
+        <source>The recording could not be read</source>
+        <translation>無法讀取錄音</translation>
+    </message>
+    <message>
+        <source>The recording could not start</source>
+        <translation>無法開始錄音</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer</source>
+        <translation>聊天服務未回應</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken</source>
+        <translation>無法朗讀回覆</translation>
+    </message>
+    <message>
+        <source>The relay at %1 could not be reached. Check that it is running and that the network is up; the recording is kept and sent again when the relay answers.</source>
+        <translation>無法連線位於 %1 的中繼伺服器。請確認它正在執行且網路正常；錄音已保留，中繼伺服器恢復回應後會重新傳送。</translation>
+    </message>
+    <message>
+        <source>The relay at %1 did not answer in time. The recording is kept and sent again when the relay answers.</source>
+        <translation>位於 %1 的中繼伺服器未及時回應。錄音已保留，中繼伺服器恢復回應後會重新傳送。</translation>
+    </message>
+    <message>
+        <source>The relay could not transcribe the recording.</source>
+        <translation>中繼伺服器無法轉寫錄音。</translation>
+    </message>
+    <message>
+        <source> The recording is kept: retry it from the list.</source>
+        <translation> 錄音已保留：可在列表中重試。</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read. The recording is kept: retry it from the list.</source>
+        <translation>無法讀取中繼伺服器的回應。錄音已保留：可在列表中重試。</translation>
+    </message>
+    <message>
+        <source>No speech was recognised in the recording. It is kept: retry or discard it from the list.</source>
+        <translation>錄音中未辨識到語音。錄音已保留：可在列表中重試或捨棄。</translation>
+    </message>
+    <message>
+        <source>The monthly limit of 1000 transcriptions has been reached; it starts afresh on %1. The recording is kept until then.</source>
+        <translation>已達每月 1000 次轉寫的上限，將於 %1 重新計算。在此之前錄音會被保留。</translation>
+    </message>
+    <message>
+        <source>The recording could not be read: %1</source>
+        <translation>無法讀取錄音：%1</translation>
+    </message>
+    <message>
+        <source>No microphone, or the recording could not start: %1</source>
+        <translation>沒有麥克風，或無法開始錄音：%1</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer:</source>
+        <translation>聊天服務未回應：</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer (%1). The note keeps the transcript.</source>
+        <translation>聊天服務未回應（%1）。筆記保留了轉寫文字。</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken (%1). The note was made without speech.</source>
+        <translation>無法朗讀回覆（%1）。筆記已在無語音的情況下建立。</translation>
     </message>
 </context>
 </TS>

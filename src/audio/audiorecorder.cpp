@@ -22,11 +22,21 @@ QString absolute(const QString &file)
 AudioRecorder::AudioRecorder(CaptureBackendFactory &backends, AudioSession &session,
                              QObject *parent)
     : QObject(parent), m_backends(backends), m_session(session)
-{}
+{
+    m_meterTick.setInterval(meterIntervalMs);
+    connect(&m_meterTick, &QTimer::timeout, this, [this] {
+        // A reading is an operation like the others: it never touches a backend mid-start.
+        enqueue([this] { readMeter(); });
+    });
+}
 
 AudioRecorder::~AudioRecorder()
 {
-    stopHeld(false);
+    m_meterTick.stop();
+    if (m_backend) {
+        m_backend->disconnect();
+        m_backend->stop();
+    }
 }
 
 QString AudioRecorder::describe(const StartError &error)
@@ -85,6 +95,8 @@ void AudioRecorder::start(const QString &file, RecorderDelegate *delegate,
                     delegate->recordingEncodeError(error);
                 });
     }
+    connect(backend.get(), &CaptureBackend::captured, this,
+            [this](const QByteArray &pcm) { m_level.add(pcm); });
     if (!backend->start()) {
         backend->disconnect();
         console::print(QStringLiteral("Could not start recording"));
@@ -96,6 +108,7 @@ void AudioRecorder::start(const QString &file, RecorderDelegate *delegate,
     stopHeld(false);
     m_backend = std::move(backend);
     m_file = absolute(file);
+    m_meterTick.start();
     finish(std::nullopt);
 }
 
@@ -107,7 +120,28 @@ void AudioRecorder::stopHeld(bool notifyDelegate)
     m_file.clear();
     if (!notifyDelegate)
         backend->disconnect();
+    backend->disconnect(this);
     backend->stop();
+    m_meterTick.stop();
+    m_level.reset();
+    publishMeter(0, 0);
+}
+
+void AudioRecorder::readMeter()
+{
+    if (!m_backend)
+        return;
+    const double seconds = m_backend->currentTime(); // may capture more first
+    publishMeter(m_level.take(), seconds);
+}
+
+void AudioRecorder::publishMeter(double level, double seconds)
+{
+    if (level == m_inputLevel && seconds == m_meteredSeconds)
+        return;
+    m_inputLevel = level;
+    m_meteredSeconds = seconds;
+    emit meterChanged();
 }
 
 void AudioRecorder::enqueue(std::function<void()> operation)

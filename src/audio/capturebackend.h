@@ -32,4 +32,6 @@ signals:
     void finished(bool success);
     // Writing the file failed mid-recording; capture stops after this (finished follows).
     void encodeError(std::optional<PlatformError> error);
+    // Samples just written to the file, as they are there (16-bit little-endian PCM).
+    void captured(const QByteArray &pcm);
 };

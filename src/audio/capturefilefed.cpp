@@ -67,6 +67,7 @@ void FileFedCapture::catchUp()
         end(false);
         return;
     }
+    emit captured(pcm);
     if (sourceEnded && m_options.atEnd == AtEnd::Finish)
         end(true);
 }

@@ -83,7 +83,9 @@ void MicrophoneCapture::drain()
     if (auto error = m_writer.write(pcm)) {
         emit encodeError(error);
         end(false);
+        return;
     }
+    emit captured(pcm);
 }
 
 void MicrophoneCapture::onStateChanged()

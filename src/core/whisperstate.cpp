@@ -42,6 +42,7 @@ WhisperState::WhisperState(const AppContext &context, QObject *parent, NoteLoadi
     m_gpt = std::make_unique<OpenAIGPTAPI>(*m_context.network, m_context.relay);
     m_recorder =
         std::make_unique<AudioRecorder>(*m_context.captureBackends, *m_context.audioSession);
+    m_meter = std::make_unique<RecordingMeter>(*m_recorder);
     m_whisper =
         std::make_unique<OpenAIWhisperAPI>(*m_context.network, *m_context.scripts, m_context.relay);
     m_tts = std::make_unique<AzureTextToSpeechAPI>(*m_context.network, *m_context.folders,
@@ -49,6 +50,8 @@ WhisperState::WhisperState(const AppContext &context, QObject *parent, NoteLoadi
     m_pending = std::make_unique<PendingRecordings>(pendingFolder(*m_context.folders));
     m_notices = std::make_unique<FailureNotices>();
     m_relayStatus = std::make_unique<RelayStatus>(*m_context.network, m_context.relay);
+    m_deletions = std::make_unique<NoteDeletions>(
+        *m_context.scheduler, [this](const Message &message) { deleteAudio(message); });
     loadMessages();
 }
 

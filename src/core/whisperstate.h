@@ -4,8 +4,10 @@
 #include "core/appcontext.h"
 #include "core/failure.h"
 #include "core/message.h"
+#include "core/notedeletions.h"
 #include "core/notestore.h"
 #include "core/processingmode.h"
+#include "core/recordingmeter.h"
 #include "services/gptmodel.h"
 
 #include <QObject>
@@ -79,6 +81,8 @@ class WhisperState : public QObject {
     Q_PROPERTY(PendingRecordings *pendingRecordings READ pendingRecordings CONSTANT)
     Q_PROPERTY(FailureNotices *failureNotices READ failureNotices CONSTANT)
     Q_PROPERTY(RelayStatus *relayStatus READ relayStatus CONSTANT)
+    Q_PROPERTY(NoteDeletions *deletions READ deletions CONSTANT)
+    Q_PROPERTY(RecordingMeter *recordingMeter READ recordingMeter CONSTANT)
 
 public:
     static constexpr int POP_REVIEW_REQUEST_USAGE_COUNT = 30;
@@ -164,12 +168,30 @@ public:
     // Empties the note list and saves it; audio files stay on disk.
     Q_INVOKABLE void clearMessages();
 
+    // Deletions the window offers to undo for a while (NoteDeletions): the notes leave the list
+    // and the store at once, their audio files only when the undo time is over.
+    Q_INVOKABLE void deleteNotes(const QStringList &ids);
+    void removeAndHold(const QList<QUuid> &ids);
+    // Clear All, undoable; the recordings stay on disk as with clearMessages.
+    Q_INVOKABLE void clearMessagesUndoably();
+    // Brings back the newest deletion still held: same notes at the same places. False when
+    // there is none.
+    Q_INVOKABLE bool undoDeletion();
+    NoteDeletions *deletions() const { return m_deletions.get(); }
+    // Takes the notes with these ids out of the list and the store (their audio stays); the
+    // removed notes with their places, in list order.
+    QList<RemovedNote> removeNotes(const QList<QUuid> &ids);
+    // Puts removed notes back at their places and stores them.
+    void restoreNotes(const QList<RemovedNote> &notes);
+
     // Recording: the record control and the voice-search button call toggleRecord.
     Q_INVOKABLE void toggleRecord();
     void transcribeRecording(const QString &file);
     // Where the next recording goes, as the archive setting decides (the unkept recording's
     // folder is emptied of .wav entries first); nullopt with *error when that fails.
     std::optional<QString> prepareRecordingFile(QString *error);
+    // Time recorded and input level of the recording in progress.
+    RecordingMeter *recordingMeter() const { return m_meter.get(); }
     // Relay requests of this app not yet answered.
     int requestsInFlight() const { return m_requestsInFlight; }
 
@@ -219,6 +241,8 @@ signals:
     // Fine-grained changes of messages(), for list models.
     void messageAppended(int index);
     void messageRemoved(int index);
+    // A note put back into the list at index (an undone deletion), not a new note.
+    void messageInserted(int index);
     void messageChanged(int index);
     void messagesReset();
     // count older notes were put in front of messages() (NewestFirst loading).
@@ -374,6 +398,10 @@ private:
     std::unique_ptr<FailureNotices> m_notices;
     std::unique_ptr<RelayStatus> m_relayStatus;
     std::unique_ptr<PendingRetrier> m_retrier;
+    // Declared after m_store: held audio is removed through it when this goes.
+    std::unique_ptr<NoteDeletions> m_deletions;
+    // Declared after m_recorder, whose meter it reads.
+    std::unique_ptr<RecordingMeter> m_meter;
     // Raised by each tap that starts a recording; a permission answer or a recorder start that
     // belongs to an older tap is ignored. m_sessionRecording is the recording that began for
     // the current tap (0 until it has).

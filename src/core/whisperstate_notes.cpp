@@ -5,6 +5,7 @@
 #include "platform/hapticmanager.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QTimer>
 
 void WhisperState::loadMessages()
@@ -57,6 +58,8 @@ bool WhisperState::loadOlderNotes()
         return false;
     for (qsizetype i = older->size(); i-- > 0;)
         m_messages.prepend(std::move((*older)[i]));
+    // Deleted notes held for undo go back to their places among the notes now in front.
+    m_deletions->notesPrepended(older->size());
     emit messagesPrepended(int(older->size()));
     emit messagesChanged();
     return true;
@@ -151,4 +154,72 @@ void WhisperState::clearMessages()
     loadAllNotes();
     setMessages({});
     saveMessages();
+}
+
+QList<RemovedNote> WhisperState::removeNotes(const QList<QUuid> &ids)
+{
+    const QSet<QUuid> wanted(ids.cbegin(), ids.cend());
+    QList<RemovedNote> removed;
+    for (qsizetype i = 0; i < m_messages.size(); ++i)
+        if (wanted.contains(m_messages[i].id))
+            removed.append({i, m_messages[i]});
+    // Taken from the back, so that every recorded place is the note's place in the list as it
+    // was: putting them back in list order rebuilds that list.
+    for (auto it = removed.crbegin(); it != removed.crend(); ++it) {
+        m_messages.removeAt(it->position);
+        emit messageRemoved(int(it->position));
+        m_store.removeStored(it->message.id);
+    }
+    if (!removed.isEmpty())
+        emit messagesChanged();
+    return removed;
+}
+
+void WhisperState::restoreNotes(const QList<RemovedNote> &notes)
+{
+    if (notes.isEmpty())
+        return;
+    for (const RemovedNote &note : notes) {
+        // The list may have changed meanwhile (notes added at its end, another process): a place
+        // past the end is the end.
+        const qsizetype at = std::min(note.position, m_messages.size());
+        m_messages.insert(at, note.message);
+        emit messageInserted(int(at));
+    }
+    emit messagesChanged();
+    m_store.listReplaced();
+    saveMessages();
+}
+
+void WhisperState::deleteNotes(const QStringList &ids)
+{
+    QList<QUuid> uuids;
+    for (const QString &id : ids)
+        uuids.append(QUuid::fromString(id));
+    removeAndHold(uuids);
+}
+
+void WhisperState::removeAndHold(const QList<QUuid> &ids)
+{
+    m_deletions->hold(removeNotes(ids), true);
+}
+
+void WhisperState::clearMessagesUndoably()
+{
+    // Every note, the ones not yet read included, comes back with an undo.
+    loadAllNotes();
+    QList<RemovedNote> removed;
+    for (qsizetype i = 0; i < m_messages.size(); ++i)
+        removed.append({i, m_messages[i]});
+    clearMessages();
+    m_deletions->hold(std::move(removed), false);
+}
+
+bool WhisperState::undoDeletion()
+{
+    std::optional<QList<RemovedNote>> batch = m_deletions->takeLatest();
+    if (!batch)
+        return false;
+    restoreNotes(*batch);
+    return true;
 }

@@ -293,6 +293,8 @@ private slots:
         QTest::newRow("delete the newest") << "delete";
         QTest::newRow("clear") << "clear";
         QTest::newRow("replace the shown notes") << "replace";
+        QTest::newRow("a deletion undone after the older notes came in") << "undo delete";
+        QTest::newRow("Clear All undone") << "undo clear";
     }
 
     void newestFirstLoadingEndsWithTheWholeList()
@@ -329,6 +331,14 @@ private slots:
             state.setMessages(shown);
             state.saveMessages();
             expected = all.mid(0, all.size() - first) + shown;
+        } else if (change == "undo delete") {
+            state.deleteNotes({state.messages().at(5).id.toString()});
+            QTRY_COMPARE(state.messages().size(), all.size() - 1);
+            QVERIFY(state.undoDeletion());
+        } else if (change == "undo clear") {
+            state.clearMessagesUndoably();
+            QCOMPARE(state.messages().size(), 0);
+            QVERIFY(state.undoDeletion());
         }
         QTRY_COMPARE(state.messages().size(), expected.size());
         QCOMPARE(state.messages(), expected);

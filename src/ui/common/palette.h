@@ -47,6 +47,23 @@ public:
     static QColor named(const QString &name, bool dark);
     static QStringList names();
 
+    // A text colour and the background it is put on, both by name.
+    struct TextPair {
+        QString text;
+        QString background;
+    };
+    static QList<TextPair> textPairs();
+    // The contrast ratio of two opaque colours (1 to 21), as accessibility guidelines count it.
+    static double contrast(const QColor &a, const QColor &b);
+    // top (with its alpha) laid over an opaque base.
+    Q_INVOKABLE static QColor over(const QColor &top, const QColor &base);
+    // The colour of a vertical gradient of evenly spaced stops at position (0 top, 1 bottom),
+    // over an opaque base.
+    Q_INVOKABLE static QColor gradientAt(const QVariantList &stops, double position,
+                                         const QColor &base);
+    // The light or the dark text colour, whichever reads better on background.
+    Q_INVOKABLE QColor readableOn(const QColor &background) const;
+
 signals:
     void schemeChanged();
 

@@ -8,12 +8,14 @@ namespace {
 const QList<std::pair<QString, char32_t>> &table()
 {
     static const QList<std::pair<QString, char32_t>> glyphs = {
-        {QStringLiteral("plus.circle.fill"), 0xE147},           // add_circle
-        {QStringLiteral("pause.circle.fill"), 0xE1A2},          // pause_circle
-        {QStringLiteral("magnifyingglass"), 0xE8B6},            // search
-        {QStringLiteral("gearshape"), 0xE8B8},                  // settings
-        {QStringLiteral("speaker.wave.2"), 0xE050},             // volume_up
-        {QStringLiteral("speaker.wave.2.fill"), 0xE1B8},        // graphic_eq: the playing look
+        {QStringLiteral("plus.circle.fill"), 0xE147},  // add_circle
+        {QStringLiteral("pause.circle.fill"), 0xE1A2}, // pause_circle
+        {QStringLiteral("magnifyingglass"), 0xE8B6},   // search
+        {QStringLiteral("gearshape"), 0xE8B8},         // settings
+        // The icon font has one (filled) style, so the speaker's states differ by their waves:
+        // none, one, two.
+        {QStringLiteral("speaker.wave.2"), 0xE04D},             // volume_down
+        {QStringLiteral("speaker.wave.2.fill"), 0xE050},        // volume_up
         {QStringLiteral("pause"), 0xE034},                      // pause
         {QStringLiteral("play"), 0xE037},                       // play_arrow
         {QStringLiteral("xmark"), 0xE5CD},                      // close
@@ -22,7 +24,7 @@ const QList<std::pair<QString, char32_t>> &table()
         {QStringLiteral("trash"), 0xE92E},                      // delete_outline
         {QStringLiteral("trash.fill"), 0xE872},                 // delete
         {QStringLiteral("checkmark.circle.fill"), 0xE86C},      // check_circle
-        {QStringLiteral("speaker.fill"), 0xE04D},               // volume_down
+        {QStringLiteral("speaker.fill"), 0xE04E},               // volume_mute
         {QStringLiteral("speaker.slash.fill"), 0xE04F},         // volume_off
         {QStringLiteral("archivebox.fill"), 0xE149},            // archive
         {QStringLiteral("archivebox"), 0xE1A1},                 // inventory_2

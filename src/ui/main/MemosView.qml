@@ -50,12 +50,18 @@ Page {
         height: visible ? implicitHeight : 0
         background: Rectangle { color: AppPalette.bgBlack }
 
+        // Centred, unless that would run into the trailing items: then it moves left to stay
+        // clear of them.
         ProcessingView {
-            anchors.centerIn: parent
+            objectName: "titleView"
+            anchors.verticalCenter: parent.verticalCenter
+            x: Math.max(0, Math.min((parent.width - width) / 2, trailingItems.x - width - 12))
             isProcessing: memos.whisperState.isProcessing
         }
 
         RowLayout {
+            id: trailingItems
+            objectName: "trailingItems"
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
@@ -129,6 +135,8 @@ Page {
         anchors.bottomMargin: 16
         present: !memos.isSearchFocused
         isRecording: memos.whisperState.isRecording
+        elapsedText: memos.whisperState.recordingMeter.elapsedText
+        level: memos.whisperState.recordingMeter.level
         showTip: memos.whisperState.showTimeLimitTips && !hasTappedHidTips.value
         onTapped: memos.recordTapped()
         onHideTipTapped: {

@@ -110,6 +110,7 @@ Rectangle {
                     textFormat: controller.firstPartMarked ? Text.RichText : Text.PlainText
                     color: "gray"
                     wrapMode: Text.Wrap
+                    font.family: AppFonts.familyFor(controller.firstPart)
                     font.pixelSize: 16
                 }
                 Rectangle {
@@ -127,6 +128,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     maximumLineCount: bubble.isMessageExpanded ? 100000 : 10
                     elide: Text.ElideRight
+                    font.family: AppFonts.familyFor(controller.secondPart)
                     font.pixelSize: 16
                     MouseArea {
                         anchors.fill: parent
@@ -146,6 +148,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 maximumLineCount: bubble.isMessageExpanded ? 100000 : 10
                 elide: Text.ElideRight
+                font.family: AppFonts.familyFor(controller.firstPart)
                 font.pixelSize: 16
                 MouseArea {
                     anchors.fill: parent
@@ -187,7 +190,7 @@ Rectangle {
                     text: "#" + modelData
                     textFormat: Text.PlainText
                     color: AppPalette.bgYellow
-                    font.family: AppFonts.family
+                    font.family: AppFonts.familyFor(text)
                     font.weight: Font.Light
                     font.pixelSize: 13
                     MouseArea {

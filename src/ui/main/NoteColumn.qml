@@ -48,6 +48,7 @@ Item {
             objectName: "selectionBar"
             Layout.fillWidth: true
             visible: column.screen.hasSelection
+            isProcessing: column.whisperState.isProcessing
             onBatchCopy: column.screen.batchCopy()
             onBatchDelete: column.screen.batchDelete()
         }
@@ -60,7 +61,13 @@ Item {
             Layout.rightMargin: 16
             Layout.topMargin: 4
             Layout.bottomMargin: 4
-            visible: column.screen.isSearching
+            // Fades and slides in and out with a 0.2 s ease-in-out; it keeps its place while it
+            // fades out, so the list does not jump under it mid-way.
+            readonly property bool wanted: column.screen.isSearching
+            visible: wanted || opacity > 0
+            opacity: wanted ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+            transform: Translate { y: (searchBar.opacity - 1) * 12 }
             whisperState: column.whisperState
             screen: column.screen
         }

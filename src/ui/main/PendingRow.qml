@@ -15,7 +15,7 @@ Rectangle {
 
     implicitHeight: layout.implicitHeight + 16
     radius: 10
-    color: AppPalette.bgTF
+    color: AppPalette.bgGray
     border.color: AppPalette.bgYellow
     border.width: 1
 
@@ -53,13 +53,31 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
         }
-        Button {
+        component RowAction: ToolButton {
+            id: action
+            font.pixelSize: 14
+            contentItem: Text {
+                text: action.text
+                font: action.font
+                color: AppPalette.scheme
+                opacity: action.enabled ? 1 : 0.5
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                radius: 8
+                color: action.down || action.hovered ? AppPalette.systemGray6 : "transparent"
+                border.color: AppPalette.named("textSecondary")
+                border.width: 1
+            }
+        }
+        RowAction {
             objectName: "pendingRetry"
             text: qsTr("Retry")
             enabled: !row.retrying
             onClicked: row.whisperState.retryPending(row.pendingId)
         }
-        Button {
+        RowAction {
             objectName: "pendingDiscard"
             text: qsTr("Discard")
             onClicked: row.whisperState.discardPending(row.pendingId)

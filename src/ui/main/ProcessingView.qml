@@ -25,9 +25,10 @@ Row {
         // Three runs, coloured on their own whatever the foreground colour.
         Row {
             objectName: "productName"
-            Text { text: "Tal"; color: "white"; font.pixelSize: 18; font.weight: Font.DemiBold }
-            Text { text: "vi"; color: AppPalette.bgTF; font.pixelSize: 18; font.weight: Font.DemiBold }
-            Text { text: "o"; color: AppPalette.bgYellow; font.pixelSize: 18; font.weight: Font.DemiBold }
+            // In the default font, as any title of the bar.
+            Text { text: "Tal"; color: "white" }
+            Text { text: "vi"; color: AppPalette.bgTF }
+            Text { text: "o"; color: AppPalette.bgYellow }
         }
     }
 }

@@ -1,14 +1,19 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Shapes
 import Talvio
 
 // The record button: "plus.circle.fill" while idle, "pause.circle.fill" while recording, with
-// the recording-time tip above it. Scales in and out as it comes and goes.
+// the recording-time tip above it and, while recording, the time recorded and the input level.
+// Scales in and out as it comes and goes.
 Item {
     id: control
     property bool present: true
     property bool isRecording: false
     property bool showTip: false
+    // From the recording meter: "m:ss" and 0..1.
+    property string elapsedText: "0:00"
+    property real level: 0
     signal tapped()
     signal hideTipTapped()
 
@@ -34,6 +39,7 @@ Item {
                 text: qsTr("3-minute recording limit due to file size")
                 color: AppPalette.textWhite
                 font.pixelSize: 14
+                font.family: AppFonts.family
                 font.weight: Font.Light
                 anchors.verticalCenter: parent.verticalCenter
             }
@@ -42,6 +48,7 @@ Item {
                 text: qsTr("Hide")
                 color: "white"
                 font.pixelSize: 14
+                font.family: AppFonts.family
                 font.weight: Font.Light
                 anchors.verticalCenter: parent.verticalCenter
                 MouseArea {
@@ -49,6 +56,49 @@ Item {
                     anchors.margins: -6
                     cursorShape: Qt.PointingHandCursor
                     onClicked: control.hideTipTapped()
+                }
+            }
+        }
+
+        // Time recorded and a live level bar, on a pill that reads over any note.
+        Rectangle {
+            id: meter
+            objectName: "recordingMeter"
+            visible: control.isRecording
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: meterRow.implicitWidth + 20
+            height: meterRow.implicitHeight + 8
+            radius: height / 2
+            color: AppPalette.systemGray6
+            border.color: AppPalette.bgYellow
+            border.width: 1
+
+            Row {
+                id: meterRow
+                anchors.centerIn: parent
+                spacing: 8
+                Text {
+                    objectName: "elapsedTime"
+                    text: control.elapsedText
+                    color: AppPalette.textWhite
+                    font.pixelSize: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Rectangle {
+                    objectName: "levelTrack"
+                    width: 64
+                    height: 6
+                    radius: 3
+                    color: AppPalette.bgBlack
+                    anchors.verticalCenter: parent.verticalCenter
+                    Rectangle {
+                        objectName: "levelBar"
+                        height: parent.height
+                        radius: parent.radius
+                        width: parent.width * Math.max(0, Math.min(1, control.level))
+                        color: AppPalette.bgYellow
+                        Behavior on width { NumberAnimation { duration: 50 } }
+                    }
                 }
             }
         }
@@ -80,6 +130,7 @@ Item {
             }
 
             SymbolIcon {
+                id: symbol
                 objectName: "recordSymbol"
                 anchors.centerIn: parent
                 // The glyph's circle fills 20 of its 24 units; draw it so the circle is 54.
@@ -87,24 +138,41 @@ Item {
                 font.weight: Font.Light
                 name: control.isRecording ? "pause.circle.fill" : "plus.circle.fill"
                 colour: control.isRecording ? AppPalette.bgYellow : AppPalette.bgTF
-            }
-
-            // A springy settle whenever the look changes.
-            SequentialAnimation {
-                id: spring
-                NumberAnimation { target: button; property: "scale"; to: 0.85; duration: 80 }
-                SpringAnimation { target: button; property: "scale"; to: 1; spring: 4; damping: 0.35; epsilon: 0.005 }
+                // A near-critically damped spring carries every change of look: the new symbol
+                // grows into place and the colour follows, with no visible overshoot.
+                Behavior on colour {
+                    ColorAnimation {
+                        duration: Motion.recordSpringDuration
+                        easing: Motion.recordSpring
+                    }
+                }
+                NumberAnimation on scale {
+                    id: settle
+                    running: false
+                    from: 0.8
+                    to: 1
+                    duration: Motion.recordSpringDuration
+                    easing: Motion.recordSpring
+                }
             }
             Connections {
                 target: control
-                function onIsRecordingChanged() { spring.restart() }
+                function onIsRecordingChanged() { settle.restart() }
             }
 
             MouseArea {
+                id: buttonArea
                 anchors.fill: parent
+                hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
                 onClicked: control.tapped()
             }
+            ToolTip.visible: buttonArea.containsMouse
+            ToolTip.delay: 600
+            ToolTip.text: control.toolTipText
         }
     }
+
+    readonly property string toolTipText: isRecording ? qsTr("Stop and transcribe (Space)")
+                                                       : qsTr("Record (Space)")
 }

@@ -22,8 +22,9 @@ Rectangle {
         anchors.fill: parent
         anchors.topMargin: 10
         anchors.bottomMargin: 10
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        // 10 on every side, then 16 more at the sides.
+        anchors.leftMargin: 26
+        anchors.rightMargin: 26
         spacing: 8
 
         IconButton {
@@ -44,6 +45,7 @@ Rectangle {
             Layout.fillWidth: true
             placeholderText: qsTr("Search")
             placeholderTextColor: "gray"
+            font.family: AppFonts.family
             font.weight: Font.Light
             font.pixelSize: 16
             color: AppPalette.textWhite

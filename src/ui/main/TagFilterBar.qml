@@ -20,6 +20,7 @@ Item {
             textFormat: Text.PlainText
             color: AppPalette.bgYellow
             font.pixelSize: 15
+            font.family: AppFonts.family
             font.weight: Font.Light
         }
         IconButton {

@@ -149,8 +149,7 @@ void NoteScreen::batchDelete()
 {
     if (!m_state)
         return;
-    for (const QUuid &id : std::as_const(m_selectionOrder))
-        postDeletion(id);
+    postDeletion(m_selectionOrder);
     clearSelection();
     m_state->context().haptics->notify(HapticManager::NotificationType::Success);
 }
@@ -163,25 +162,18 @@ void NoteScreen::deleteNote(const QString &idText)
         m_selectionOrder.removeOne(id);
         emit selectionChanged();
     }
-    postDeletion(id);
+    postDeletion({id});
 }
 
-void NoteScreen::postDeletion(const QUuid &id)
+void NoteScreen::postDeletion(const QList<QUuid> &ids)
 {
-    // The position is looked up when the deletion runs, so earlier deletions cannot shift it
-    // onto another note.
+    // One undoable deletion, run on a later turn; the notes are found by id when it runs, so
+    // nothing that moved meanwhile is missed and no other note is taken.
     QMetaObject::invokeMethod(
         this,
-        [this, id] {
-            if (!m_state)
-                return;
-            const QList<Message> &messages = m_state->messages();
-            for (qsizetype i = 0; i < messages.size(); ++i) {
-                if (messages[i].id == id) {
-                    m_state->deleteMessage(int(i));
-                    return;
-                }
-            }
+        [this, ids] {
+            if (m_state)
+                m_state->removeAndHold(ids);
         },
         Qt::QueuedConnection);
 }

@@ -57,9 +57,9 @@ public:
 
     // Puts the selected notes' text on the pasteboard and ends the selection.
     Q_INVOKABLE void batchCopy();
-    // Deletes exactly the selected notes (on later turns) and ends the selection.
+    // Deletes exactly the selected notes (on a later turn, undoably) and ends the selection.
     Q_INVOKABLE void batchDelete();
-    // Swipe or context-menu delete of one note (on a later turn).
+    // Swipe or context-menu delete of one note (on a later turn, undoably).
     Q_INVOKABLE void deleteNote(const QString &id);
 
 signals:
@@ -70,7 +70,7 @@ signals:
     void selectionChanged();
 
 private:
-    void postDeletion(const QUuid &id);
+    void postDeletion(const QList<QUuid> &ids);
     void processingChanged();
 
     QPointer<WhisperState> m_state;

@@ -14,12 +14,14 @@ void NotesModel::setState(WhisperState *state)
     m_connections.clear();
     m_state = state;
     if (m_state) {
-        m_connections << connect(m_state, &WhisperState::messageAppended, this, [this](int row) {
+        const auto inserted = [this](int row) {
             beginInsertRows({}, row, row);
             m_notes.insert(row, m_state->messages().at(row));
             m_folded.insert(row, foldCase(m_notes.at(row).text));
             endInsertRows();
-        });
+        };
+        m_connections << connect(m_state, &WhisperState::messageAppended, this, inserted);
+        m_connections << connect(m_state, &WhisperState::messageInserted, this, inserted);
         m_connections << connect(m_state, &WhisperState::messageRemoved, this, [this](int row) {
             beginRemoveRows({}, row, row);
             m_notes.removeAt(row);

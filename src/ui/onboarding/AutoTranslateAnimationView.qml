@@ -39,6 +39,7 @@ Item {
     component DemoText: Text {
         Layout.fillWidth: true
         color: "white"
+        font.family: AppFonts.familyFor(text) || AppFonts.family
         font.pixelSize: 24
         font.weight: Font.Medium
         wrapMode: Text.Wrap
@@ -52,12 +53,12 @@ Item {
         NumberAnimation on opacity { id: fadeIn; from: 0; to: 1; duration: 300 }
     }
 
-    // Centred on the frame; a text taller than the frame spills over both edges alike.
+    // A flexible spacer first: the demonstration sits at the foot of its frame.
     ColumnLayout {
-        anchors.centerIn: parent
-        width: parent.width
+        anchors.fill: parent
         spacing: 10
 
+        Item { objectName: "topSpacer"; Layout.fillHeight: true }
         DemoText { objectName: "sourceLanguage"; text: view.languages[view.currentLanguage] }
         Phrase { objectName: "sourcePhrase"; text: view.phrases[view.currentLanguage] }
         SymbolIcon {

@@ -17,6 +17,16 @@ Item {
 
     signal action()
 
+    // What lies under a point of the page at this height: the gradient over the window. Texts
+    // take the light or the dark colour, whichever reads on it, so that a light appearance (a
+    // light window under the translucent stops) stays readable.
+    function groundAt(item) {
+        const centre = content.y + item.y + item.height / 2
+        return AppPalette.gradientAt(page.gradientColors, page.height > 0 ? centre / page.height : 0,
+                                     AppPalette.bgBlack)
+    }
+    readonly property color buttonFill: Qt.rgba(1, 1, 1, 0.2)
+
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
@@ -28,6 +38,7 @@ Item {
     }
 
     ColumnLayout {
+        id: content
         anchors.fill: parent
         anchors.margins: 16
         spacing: 0
@@ -41,28 +52,31 @@ Item {
         }
         Item { Layout.fillHeight: true }
         Text {
+            id: titleText
             objectName: "onboardingTitle"
             Layout.fillWidth: true
             Layout.topMargin: 16
             text: page.title
-            color: "white"
+            color: AppPalette.readableOn(page.groundAt(titleText))
             font.pixelSize: 28
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
         Text {
+            id: subtitleText
             objectName: "onboardingSubtitle"
             Layout.fillWidth: true
             Layout.bottomMargin: 16
             text: page.subTitle
-            color: AppPalette.textWhite
+            color: AppPalette.readableOn(page.groundAt(subtitleText))
             font.pixelSize: 17
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
         Item { Layout.fillHeight: true }
         Button {
+            id: button
             objectName: "onboardingButton"
             Layout.fillWidth: true
             Layout.leftMargin: 16
@@ -70,15 +84,16 @@ Item {
             padding: 16
             text: page.buttonText
             contentItem: Text {
+                objectName: "onboardingButtonText"
                 text: page.buttonText
-                color: "white"
+                color: AppPalette.readableOn(AppPalette.over(page.buttonFill, page.groundAt(button)))
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter
             }
             background: Rectangle {
                 radius: 12
-                color: Qt.rgba(1, 1, 1, 0.2)
+                color: page.buttonFill
             }
             onClicked: page.action()
         }

@@ -12,7 +12,7 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 300, 320)
     title: qsTr("Clear All Messages?")
-    background: Rectangle { color: AppPalette.bgGray; radius: 14 }
+    background: Rectangle { color: AppPalette.named("bgSurface"); radius: 14; border.color: AppPalette.named("border") }
 
     Label {
         width: dialog.availableWidth
@@ -36,6 +36,7 @@ Dialog {
             flat: true
             text: qsTr("Clear All")
             palette.buttonText: AppPalette.bgRed
+            palette.windowText: AppPalette.bgRed
             onClicked: {
                 dialog.confirmed()
                 dialog.accept()

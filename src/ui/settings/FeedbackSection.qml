@@ -75,6 +75,7 @@ FormSection {
         color: AppPalette.textWhite
         opacity: 0.8
         font.pixelSize: 14
+        font.family: AppFonts.family
         font.weight: Font.Light
         wrapMode: Text.Wrap
     }

@@ -18,6 +18,7 @@ RowLayout {
             text: link.text
             color: AppPalette.textWhite
             font.pixelSize: 14
+            font.family: AppFonts.family
             font.weight: Font.Light
         }
         onClicked: Qt.openUrlExternally(link.address)

@@ -110,7 +110,7 @@ void SettingsScreen::clearAllTapped()
 void SettingsScreen::confirmClearAll()
 {
     if (m_state)
-        m_state->clearMessages();
+        m_state->clearMessagesUndoably();
 }
 
 void SettingsScreen::playSample()

@@ -74,7 +74,7 @@ public:
     Q_INVOKABLE void change(Toggle toggle, bool value);
     // "Clear All" tapped: the confirmation opens and the row's icon turns to the outline.
     Q_INVOKABLE void clearAllTapped();
-    // The confirmation's "Clear All": empties the notes and saves; recordings stay.
+    // The confirmation's "Clear All": empties the notes and saves, undoably; recordings stay.
     Q_INVOKABLE void confirmClearAll();
     // The speaker of the sample row: plays the sample in the chosen voice.
     Q_INVOKABLE void playSample();

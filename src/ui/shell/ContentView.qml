@@ -29,6 +29,17 @@ Rectangle {
         }
     }
 
+    // Over every page: a deletion can be undone from the note screen and from the settings.
+    UndoBar {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        // Clear of the record control and its tip.
+        anchors.bottomMargin: 112
+        width: Math.min(parent.width, 560) - 32
+        z: 3
+        whisperState: root.whisperState
+    }
+
     Component {
         id: settingsPage
         SettingsView {}

@@ -28,6 +28,24 @@ Window {
         value: window.showsIntroduction ? system.window.hslLightness < 0.5 : true
     }
 
+    // The controls' own palette follows the app's, so that dialogs, menus and tooltips read in
+    // both appearances.
+    palette {
+        window: AppPalette.named("bgSurface")
+        windowText: AppPalette.textWhite
+        base: AppPalette.named("bgSurface")
+        text: AppPalette.textWhite
+        button: AppPalette.named("bgHighlight")
+        buttonText: AppPalette.textWhite
+        highlight: AppPalette.bgTF
+        highlightedText: AppPalette.readableOn(AppPalette.bgTF)
+        light: AppPalette.named("bgHighlight")
+        midlight: AppPalette.named("bgHighlight")
+        toolTipBase: AppPalette.named("bgSurface")
+        toolTipText: AppPalette.textWhite
+        placeholderText: AppPalette.named("textSecondary")
+    }
+
     Loader {
         id: screen
         objectName: "screenLoader"

@@ -1,6 +1,7 @@
 #include "ui/shell/apptranslations.h"
 
 #include "platform/console.h"
+#include "ui/common/fonts.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -54,6 +55,8 @@ QString install(QCoreApplication &app, const QStringList &uiLanguages)
         delete s_installed;
     }
     const QString chosen = choose(uiLanguages);
+    // Han characters are drawn the way readers of the UI language write them.
+    AppFonts::setUiLanguage(chosen);
     if (chosen.isEmpty())
         return chosen;
     auto *translator = new QTranslator(&app);

@@ -37,6 +37,20 @@ struct FailureNoticesForeign {
     QML_UNCREATABLE("FailureNotices belongs to WhisperState")
 };
 
+struct NoteDeletionsForeign {
+    Q_GADGET
+    QML_FOREIGN(NoteDeletions)
+    QML_NAMED_ELEMENT(NoteDeletions)
+    QML_UNCREATABLE("NoteDeletions belongs to WhisperState")
+};
+
+struct RecordingMeterForeign {
+    Q_GADGET
+    QML_FOREIGN(RecordingMeter)
+    QML_NAMED_ELEMENT(RecordingMeter)
+    QML_UNCREATABLE("RecordingMeter belongs to WhisperState")
+};
+
 struct RelayStatusForeign {
     Q_GADGET
     QML_FOREIGN(RelayStatus)

@@ -1,6 +1,7 @@
 // The look: every symbol the screens use has a glyph in the icon font, every named colour has
 // a light and a dark value, and a note in each of the 22 languages renders with real glyphs.
 #include "ui/common/fonts.h"
+#include "ui/common/motion.h"
 #include "ui/common/palette.h"
 #include "ui/common/symbols.h"
 #include "ui/datacolumn.h"
@@ -19,10 +20,17 @@ private slots:
     void everySymbolHasAGlyph_data();
     void everySymbolHasAGlyph();
     void unknownSymbolHasNoGlyph();
+    void symbolsSeenTogetherDiffer_data();
+    void symbolsSeenTogetherDiffer();
     void namedColours_data();
     void namedColours();
     void schemeColour();
+    void textPairsReadInBothAppearances_data();
+    void textPairsReadInBothAppearances();
     void namedFonts();
+    void recordSpringSettlesWithoutVisibleOvershoot();
+    void facesActuallyUsed_data();
+    void facesActuallyUsed();
     void notesRenderInEveryLanguage_data();
     void notesRenderInEveryLanguage();
 };
@@ -80,6 +88,30 @@ void TestUiLook::unknownSymbolHasNoGlyph()
     QCOMPARE(Symbols::glyph(QStringLiteral("no.such.symbol")), QString());
 }
 
+void TestUiLook::symbolsSeenTogetherDiffer_data()
+{
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("other");
+    // The two looks of one control, or two controls on one screen.
+    QTest::newRow("sample row, before and after a tap") << "speaker.wave.2"
+                                                        << "speaker.wave.2.fill";
+    QTest::newRow("sample row and voice search") << "speaker.wave.2.fill"
+                                                 << "waveform.path.ecg";
+    QTest::newRow("play control and voice search") << "speaker.wave.2"
+                                                   << "waveform.path.ecg";
+    QTest::newRow("sound rows") << "speaker.fill"
+                                << "speaker.wave.2";
+    QTest::newRow("sound on and off") << "speaker.fill"
+                                      << "speaker.slash.fill";
+    QTest::newRow("record control") << "plus.circle.fill"
+                                    << "pause.circle.fill";
+}
+
+void TestUiLook::symbolsSeenTogetherDiffer()
+{
+    QVERIFY(Symbols::glyph(DATA(QString, one)) != Symbols::glyph(DATA(QString, other)));
+}
+
 void TestUiLook::namedColours_data()
 {
     QTest::addColumn<QString>("name");
@@ -119,6 +151,37 @@ void TestUiLook::schemeColour()
     }
 }
 
+void TestUiLook::textPairsReadInBothAppearances_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<bool>("dark");
+    // Known ratios first, so that the measure itself is held.
+    QCOMPARE(AppPalette::contrast(Qt::black, Qt::white), 21.0);
+    QCOMPARE(AppPalette::contrast(QColor(0x777777), QColor(0x777777)), 1.0);
+    QVERIFY(qAbs(AppPalette::contrast(QColor(0x767676), Qt::white) - 4.54) < 0.01);
+    for (const AppPalette::TextPair &pair : AppPalette::textPairs())
+        for (bool dark : {false, true})
+            QTest::addRow("%s on %s, %s", qPrintable(pair.text), qPrintable(pair.background),
+                          dark ? "dark" : "light")
+                << pair.text << pair.background << dark;
+}
+
+void TestUiLook::textPairsReadInBothAppearances()
+{
+    const QString text = DATA(QString, text);
+    const QString background = DATA(QString, background);
+    const bool dark = DATA(bool, dark);
+    const QColor fore = AppPalette::named(text, dark);
+    const QColor back = AppPalette::named(background, dark);
+    QVERIFY(fore.isValid() && back.isValid());
+    const double ratio = AppPalette::contrast(fore, back);
+    QVERIFY2(
+        ratio >= 4.5,
+        qPrintable(
+            QStringLiteral("%1 on %2: %3:1").arg(fore.name(), back.name()).arg(ratio, 0, 'f', 2)));
+}
+
 void TestUiLook::namedFonts()
 {
     const QFont light = AppFonts::named(QStringLiteral("AppleSDGothicNeo-Light"), 12);
@@ -128,6 +191,83 @@ void TestUiLook::namedFonts()
     QCOMPARE(light.pixelSize(), 12);
     QCOMPARE(regular.weight(), QFont::Normal);
     QCOMPARE(regular.pixelSize(), 13);
+}
+
+void TestUiLook::recordSpringSettlesWithoutVisibleOvershoot()
+{
+    const QEasingCurve curve = Motion::recordSpring();
+    QCOMPARE(curve.valueForProgress(0), 0.0);
+    QCOMPARE(curve.valueForProgress(1), 1.0);
+    double peak = 0;
+    for (int i = 0; i <= 100; ++i)
+        peak = std::max(peak, curve.valueForProgress(i / 100.0));
+    // Damping fraction 0.825 overshoots by about 1 %: unseen. A bouncy spring goes far past.
+    QVERIFY2(peak > 1.0 && peak < 1.02, qPrintable(QString::number(peak)));
+    // Response 0.5 s: most of the way there by a quarter of a second, settled by the end.
+    QVERIFY(Motion::springProgress(0.25) > 0.8);
+    QVERIFY(qAbs(Motion::springProgress(Motion::recordSpringDuration() / 1000.0) - 1) < 0.005);
+}
+
+void TestUiLook::facesActuallyUsed_data()
+{
+    QTest::addColumn<QString>("uiLanguage");
+    QTest::addColumn<bool>("byText"); // familyFor(text), or the family of light texts
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("style");
+    const int light = QFont::Light, regular = QFont::Normal, medium = QFont::Medium;
+    QTest::newRow("light Latin") << "" << false << "3-minute recording limit" << light
+                                 << "Noto Sans CJK SC"
+                                 << "Light";
+    QTest::newRow("regular Latin") << "" << false << "Meet Anna" << regular << "Noto Sans CJK SC"
+                                   << "Regular";
+    QTest::newRow("medium demonstration")
+        << "" << false << "I'd like a coffee" << medium << "Noto Sans CJK SC"
+        << "Medium";
+    QTest::newRow("Japanese, English UI")
+        << "" << true << "ミルク入りのコーヒー" << regular << "Noto Sans CJK JP"
+        << "Regular";
+    QTest::newRow("light Japanese")
+        << "" << true << "明日の正午に駅で会いましょう" << light << "Noto Sans CJK JP"
+        << "Light";
+    QTest::newRow("Korean") << "" << true << "내일 정오에 역에서" << light << "Noto Sans CJK KR"
+                            << "Light";
+    QTest::newRow("Han, Japanese UI") << "ja" << true << "東京駅" << regular << "Noto Sans CJK JP"
+                                      << "Regular";
+    QTest::newRow("Han, Traditional Chinese UI")
+        << "zh_TW" << true << "車站見面" << light << "Noto Sans CJK TC"
+        << "Light";
+    QTest::newRow("Latin note: default family")
+        << "" << true << "Meet Anna" << regular << QFontInfo(QFont()).family() << "Regular";
+    QTest::newRow("Han, Simplified Chinese UI")
+        << "zh_CN" << true << "车站见面" << regular << "Noto Sans CJK SC"
+        << "Regular";
+}
+
+// The face the text is drawn with, not the one asked for: a missing weight would come back as
+// Regular, a missing regional face as another region's.
+void TestUiLook::facesActuallyUsed()
+{
+    const QString text = DATA(QString, text);
+    AppFonts::setUiLanguage(DATA(QString, uiLanguage));
+    QFont font(DATA(bool, byText) ? AppFonts::familyFor(text) : AppFonts::family());
+    font.setWeight(QFont::Weight(DATA(int, weight)));
+    font.setPixelSize(16);
+    AppFonts::setUiLanguage(QString());
+
+    QCOMPARE(QFontInfo(font).family(), DATA(QString, family));
+    QCOMPARE(QFontInfo(font).styleName(), DATA(QString, style));
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    for (const QGlyphRun &run : runs) {
+        QCOMPARE(run.rawFont().familyName(), DATA(QString, family));
+        QCOMPARE(run.rawFont().styleName(), DATA(QString, style));
+    }
 }
 
 void TestUiLook::notesRenderInEveryLanguage_data()

@@ -1,5 +1,6 @@
 // The main screen as a user meets it: the real QML on a real WhisperState (temporary home),
 // driven by clicks through the window and read back from item properties and the state.
+#include "audio/wavwriter.h"
 #include "core/settingskeys.h"
 #include "core/whisperstate.h"
 #include "support/consolecapture.h"
@@ -11,8 +12,11 @@
 #include "ui/main/typingdots.h"
 #include "ui/uiharness.h"
 
+#include <QFontInfo>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtEndian>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +28,29 @@ QString glyphOf(const QQuickItem *symbolIcon)
 QColor colourOf(const QQuickItem *item)
 {
     return item->property("color").value<QColor>();
+}
+
+// A visible text item showing exactly this text anywhere in the window, popups included.
+QQuickItem *shownText(QQuickItem *root, const QString &text)
+{
+    if (root->property("text").toString() == text && UiHarness::isShown(root))
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = shownText(child, text))
+            return found;
+    return nullptr;
+}
+
+// Half-scale sine, long enough for any recording of a test.
+QString loudSource(const QString &folder)
+{
+    QByteArray pcm(16000 * 2 * 8, Qt::Uninitialized);
+    for (int i = 0; i < pcm.size() / 2; ++i)
+        qToLittleEndian<qint16>(qint16(16000 * std::sin(2 * M_PI * 300 * i / 16000.0)),
+                                pcm.data() + 2 * i);
+    const QString path = QDir(folder).filePath(QStringLiteral("loud.wav"));
+    WavWriter::writeFile(path, WavFormat{}, pcm);
+    return path;
 }
 
 NoteScreen *screenOf(const UiHarness &ui)
@@ -70,12 +97,18 @@ private slots:
     void batchDeleteRemovesExactlyTheSelection();
     void reviewPromptRequestedOnceForTwoNotifications();
     void typingIndicatorWhileProcessing();
+    void processingStaysVisibleWhileNotesAreSelected();
+    void titleClearOfTrailingItemsAtMinimumWidth_data();
+    void titleClearOfTrailingItemsAtMinimumWidth();
+    void recordingShowsTimeLevelAndToolTip();
     void newNoteIsCopiedThenTagged();
     void playControlLooks();
     void configPushesTheSettingsPage();
     void keyboardOpensAndClosesSearch();
     void keyboardCopiesAndAsksBeforeDeleting();
     void contextMenuDeletesOneNote();
+    void swipe_data();
+    void swipe();
 };
 
 void TestMainScreen::init()
@@ -127,7 +160,8 @@ void TestMainScreen::recordControlLooks()
     ui.state()->setIsRecording(DATA(bool, recording));
     QQuickItem *symbol = ui.item("recordSymbol");
     QCOMPARE(glyphOf(symbol), Symbols::glyph(DATA(QString, symbol)));
-    QCOMPARE(colourOf(symbol), AppPalette::named(DATA(QString, colour), true));
+    // The colour follows the spring of the change of look.
+    QTRY_COMPARE(colourOf(symbol), AppPalette::named(DATA(QString, colour), true));
 }
 
 void TestMainScreen::timeLimitTip_data()
@@ -158,6 +192,9 @@ void TestMainScreen::hiddenTipStaysHidden()
     ui.platform.settings().setBool(settingskeys::showTimeLimitTips, true);
     QVERIFY(ui.load());
     QVERIFY(UiHarness::isShown(ui.item("timeLimitTip")));
+    // The tip's light weight is drawn with a light face, not a regular one.
+    QCOMPARE(QFontInfo(ui.item("hideTipButton")->property("font").value<QFont>()).styleName(),
+             QStringLiteral("Light"));
     ui.click(ui.item("hideTipButton"));
     QVERIFY(!UiHarness::isShown(ui.item("timeLimitTip")));
     QCOMPARE(ui.platform.settings().boolValue(settingskeys::showTimeLimitTips), false);
@@ -200,7 +237,9 @@ void TestMainScreen::recordControlHiddenWhileSearchFieldHasFocus()
     QTRY_VERIFY(!UiHarness::isShown(ui.item("recordControl")));
     ui.click(ui.item("cancelSearchButton"));
     QTRY_VERIFY(UiHarness::isShown(ui.item("recordControl")));
-    QVERIFY(!UiHarness::isShown(ui.item("searchBar")));
+    // The bar leaves with a 0.2 s ease-in-out: still fading at first, then gone.
+    QVERIFY(ui.item("searchBar")->opacity() > 0);
+    QTRY_VERIFY(!UiHarness::isShown(ui.item("searchBar")));
 }
 
 void TestMainScreen::recordTapClosesTheSearch()
@@ -339,6 +378,82 @@ void TestMainScreen::typingIndicatorWhileProcessing()
     QVERIFY(!ui.item("typingIndicator"));
 }
 
+void TestMainScreen::processingStaysVisibleWhileNotesAreSelected()
+{
+    UiHarness ui;
+    ui.storeNotes(fiveNotes());
+    QVERIFY(ui.load());
+    QTRY_VERIFY(ui.rowWithText("note 2"));
+    ui.state()->setIsProcessing(true);
+    ui.click(ui.rowWithText("note 2"));
+    QTRY_VERIFY(UiHarness::isShown(ui.item("selectionBar")));
+    QVERIFY(!UiHarness::isShown(ui.item("navigationBar")));
+    QTRY_VERIFY(UiHarness::isShown(ui.item("selectionProcessing")));
+    ui.state()->setIsProcessing(false);
+    QTRY_VERIFY(!UiHarness::isShown(ui.item("selectionProcessing")));
+}
+
+void TestMainScreen::titleClearOfTrailingItemsAtMinimumWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("processing");
+    QTest::newRow("minimum, name") << 320 << false;
+    QTest::newRow("minimum, dots") << 320 << true;
+    QTest::newRow("wide, name") << 560 << false;
+}
+
+void TestMainScreen::titleClearOfTrailingItemsAtMinimumWidth()
+{
+    UiHarness ui;
+    QVERIFY(ui.load());
+    const int width = DATA(int, width);
+    ui.quickWindow()->setMinimumWidth(0);
+    ui.quickWindow()->resize(width, 640);
+    ui.state()->setIsProcessing(DATA(bool, processing));
+    QQuickItem *title = ui.item("titleView");
+    QQuickItem *trailing = ui.item("trailingItems");
+    QTRY_COMPARE(int(ui.item("navigationBar")->width()), width);
+    QTRY_VERIFY(title->width() > 0);
+    const QRectF titleBox = title->mapRectToScene(title->boundingRect());
+    const QRectF trailingBox = trailing->mapRectToScene(trailing->boundingRect());
+    QVERIFY2(titleBox.right() + 8 <= trailingBox.left(),
+             qPrintable(QStringLiteral("title ends at %1, trailing items start at %2")
+                            .arg(titleBox.right())
+                            .arg(trailingBox.left())));
+    QVERIFY(titleBox.left() >= 0);
+    // Where there is room, the title stays centred.
+    if (width >= 500)
+        QVERIFY(qAbs(titleBox.center().x() - width / 2.0) <= 1);
+}
+
+void TestMainScreen::recordingShowsTimeLevelAndToolTip()
+{
+    UiHarness ui;
+    ui.platform.captureBackends.setSource(loudSource(ui.platform.root()));
+    QVERIFY(ui.load());
+    QQuickItem *button = ui.item("recordButton");
+    QVERIFY(!UiHarness::isShown(ui.item("recordingMeter")));
+
+    // Hovering the control says what a click does.
+    QTest::mouseMove(ui.quickWindow(), button->mapToScene({27, 27}).toPoint());
+    QTRY_VERIFY(shownText(ui.quickWindow()->contentItem(), QStringLiteral("Record (Space)")));
+
+    ui.click(button);
+    QTRY_VERIFY(UiHarness::isShown(ui.item("recordingMeter")));
+    QTRY_VERIFY(
+        shownText(ui.quickWindow()->contentItem(), QStringLiteral("Stop and transcribe (Space)")));
+    // A half-scale sine fills most of the level bar.
+    QQuickItem *bar = ui.item("levelBar");
+    QTRY_VERIFY(bar->width() > 0.7 * ui.item("levelTrack")->width());
+    QCOMPARE(ui.item("elapsedTime")->property("text").toString(), QStringLiteral("0:00"));
+    QTRY_COMPARE_WITH_TIMEOUT(ui.item("elapsedTime")->property("text").toString(),
+                              QStringLiteral("0:01"), 3000);
+
+    ui.click(button);
+    QTRY_VERIFY(!ui.state()->isRecording());
+    QVERIFY(!UiHarness::isShown(ui.item("recordingMeter")));
+}
+
 void TestMainScreen::newNoteIsCopiedThenTagged()
 {
     UiHarness ui;
@@ -453,6 +568,80 @@ void TestMainScreen::contextMenuDeletesOneNote()
     QTRY_COMPARE(texts(ui.state()->messages()),
                  (QStringList{"note 0", "note 1", "note 3", "note 4"}));
     QVERIFY(!screenOf(ui)->hasSelection());
+}
+
+// Pulls the row to the left by distance pixels with the mouse, in small steps, and lets go.
+static void drag(QQuickWindow *window, QQuickItem *row, qreal distance)
+{
+    const QPoint start = row->mapToScene(QPointF(row->width() * 0.85, row->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::qWait(10);
+        QTest::mouseMove(window, start - QPoint(int(distance * i / steps), 0));
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start - QPoint(int(distance), 0));
+}
+
+void TestMainScreen::swipe_data()
+{
+    QTest::addColumn<qreal>("distance"); // in pixels, or a share of the row's width when <= 1
+    QTest::addColumn<bool>("revealed");
+    QTest::addColumn<bool>("tapDelete");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("a nudge goes back") << qreal(25) << false << false << false;
+    QTest::newRow("a short swipe only shows Delete") << qreal(90) << true << false << false;
+    QTest::newRow("Delete shown, then tapped") << qreal(90) << true << true << true;
+    QTest::newRow("a full swipe deletes") << qreal(0.8) << false << false << true;
+}
+
+void TestMainScreen::swipe()
+{
+    QFETCH(qreal, distance);
+    QFETCH(bool, revealed);
+    QFETCH(bool, tapDelete);
+    QFETCH(bool, deleted);
+    UiHarness ui;
+    const QList<Message> before = fiveNotes();
+    ui.storeNotes(before);
+    QVERIFY(ui.load());
+    QTRY_VERIFY(ui.rowWithText("note 2"));
+    QQuickItem *row = ui.rowWithText("note 2");
+    QTest::qWait(30);
+    drag(ui.quickWindow(), row, distance <= 1 ? row->width() * distance : distance);
+
+    QQuickItem *strip = UiHarness::find(row, "swipeDelete");
+    QVERIFY(strip);
+    if (revealed) {
+        QTRY_COMPARE(row->property("offset").toReal(), -88.0);
+        QVERIFY(UiHarness::isShown(strip));
+        QCOMPARE(ui.state()->messageCount(), 5); // showing the button deletes nothing
+        QVERIFY(!screenOf(ui)->hasSelection());
+        if (tapDelete)
+            ui.click(strip);
+    }
+    if (!deleted) {
+        QTest::qWait(300);
+        QCOMPARE(ui.state()->messageCount(), 5);
+        QVERIFY(!ui.item("undoBar")->isVisible());
+        if (!revealed) {
+            QCOMPARE(row->property("offset").toReal(), 0.0);
+            QVERIFY(!UiHarness::isShown(strip)); // no red strip left behind
+        }
+        return;
+    }
+
+    QTRY_COMPARE(texts(ui.state()->messages()),
+                 (QStringList{"note 0", "note 1", "note 3", "note 4"}));
+    QQuickItem *bar = ui.item("undoBar");
+    QTRY_VERIFY(UiHarness::isShown(bar));
+    ui.click(UiHarness::find(bar, "undoButton"));
+    QTRY_COMPARE(ui.state()->messages(), before);
+    QTRY_VERIFY(!bar->isVisible());
+    QTRY_VERIFY(ui.rowWithText("note 2"));
+    QQuickItem *back = ui.rowWithText("note 2");
+    QCOMPARE(back->property("offset").toReal(), 0.0);
+    QVERIFY(!UiHarness::isShown(UiHarness::find(back, "swipeDelete")));
 }
 
 QTEST_MAIN(TestMainScreen)

@@ -2,9 +2,12 @@
 // then granted, the page order, and "Get Started" handing over to the main screen for good.
 #include "core/settingskeys.h"
 #include "support/consolecapture.h"
+#include "ui/common/palette.h"
 #include "ui/onboarding/onboarding.h"
 #include "ui/uiharness.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -29,6 +32,8 @@ Onboarding *flowOf(const UiHarness &ui)
 class TestOnboarding : public QObject {
     Q_OBJECT
 private slots:
+    void everyPageReadsInBothAppearances_data();
+    void everyPageReadsInBothAppearances();
     void firstLaunchShowsTheFirstPage();
     void refusedThenGrantedMicrophone();
     void pagesInOrderThenMainScreenForGood();
@@ -75,6 +80,58 @@ void TestOnboarding::refusedThenGrantedMicrophone()
     QTRY_COMPARE(textOf(ui, QStringLiteral("onboardingTitle")),
                  QStringLiteral("Expression Polish"));
     QCOMPARE(textOf(ui, QStringLiteral("onboardingButton")), QStringLiteral("Next"));
+}
+
+void TestOnboarding::everyPageReadsInBothAppearances_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+// The rendered page: each text's colour against the pixels behind it, beside the text at the
+// same height (the page's gradient over the window, the button's fill over that).
+void TestOnboarding::everyPageReadsInBothAppearances()
+{
+    QFETCH(bool, dark);
+    const QPalette saved = QGuiApplication::palette();
+    QPalette system = saved;
+    system.setColor(QPalette::Window, dark ? QColor(0x202020) : QColor(0xF0F0F0));
+    system.setColor(QPalette::WindowText, dark ? QColor(Qt::white) : QColor(Qt::black));
+    QGuiApplication::setPalette(system);
+    UiHarness ui;
+    ui.platform.settings().setBool(settingskeys::isFirstLaunch, true);
+    QVERIFY(ui.load(QString()));
+    const auto sample = [&](const QImage &image, QQuickItem *item, qreal x) {
+        const QPointF at = item->mapToScene(QPointF(0, item->height() / 2));
+        const qreal ratio = image.width() / ui.quickWindow()->width();
+        return image.pixelColor(int(x * ratio), int(at.y() * ratio));
+    };
+    for (const char *title : {"Voice to Text", "Expression Polish", "Auto Translate"}) {
+        QTRY_COMPARE(textOf(ui, QStringLiteral("onboardingTitle")), QLatin1String(title));
+        QTest::qWait(50);
+        const QImage image = ui.quickWindow()->grabWindow();
+        QQuickItem *button = ui.item(QStringLiteral("onboardingButton"));
+        const struct {
+            const char *name;
+            QColor ground;
+        } texts[] = {
+            {"onboardingTitle", sample(image, ui.item("onboardingTitle"), 4)},
+            {"onboardingSubtitle", sample(image, ui.item("onboardingSubtitle"), 4)},
+            {"onboardingButtonText", sample(image, button, button->mapToScene({}).x() + 6)},
+        };
+        for (const auto &text : texts) {
+            const QColor colour = ui.item(text.name)->property("color").value<QColor>();
+            const double ratio = AppPalette::contrast(colour, text.ground);
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QStringLiteral("%1 on page \"%2\": %3 on %4 is %5:1")
+                                    .arg(text.name, title, colour.name(), text.ground.name())
+                                    .arg(ratio, 0, 'f', 2)));
+        }
+        if (QLatin1String(title) != QLatin1String("Auto Translate"))
+            ui.click(button);
+    }
+    QGuiApplication::setPalette(saved);
 }
 
 void TestOnboarding::pagesInOrderThenMainScreenForGood()

@@ -5,6 +5,8 @@
 #include "ui/settings/settingsscreen.h"
 #include "ui/uiharness.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -72,6 +74,8 @@ private slots:
     void clearAllCancelThenConfirm();
     void targetLanguageIsSharedByBothPickers();
     void nativeLanguagePicker();
+    void languageListByMouse_data();
+    void languageListByMouse();
     void speakerLookAfterTwoTaps();
     void answerExampleExpandsAndCollapses();
     void reviewThisApp();
@@ -310,6 +314,91 @@ void TestSettingsScreen::nativeLanguagePicker()
     box->forceActiveFocus();
     QTest::keyClick(ui.quickWindow(), Qt::Key_Up);
     QCOMPARE(ui.state()->nativeLanguage(), Language::German);
+}
+
+void TestSettingsScreen::languageListByMouse_data()
+{
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QString>("stored"); // the setting the choice lands in
+    QTest::newRow("native") << "nativeLanguagePicker" << QString(settingskeys::nativeLanguage);
+    QTest::newRow("auto translate")
+        << "autoTranslateLanguagePicker" << QString(settingskeys::foreignLanguage);
+    QTest::newRow("interpretation")
+        << "interpretationLanguagePicker" << QString(settingskeys::foreignLanguage);
+}
+
+// A click on the row (on its title, away from the value) opens the list of names; a typed
+// letter moves to a name; a click on a name stores it.
+void TestSettingsScreen::languageListByMouse()
+{
+    QFETCH(QString, picker);
+    QFETCH(QString, stored);
+    UiHarness ui;
+    ui.platform.settings().setBool(settingskeys::autoTranslate, true);
+    ui.platform.settings().setBool(settingskeys::voiceInterpretation, true);
+    ui.platform.settings().setString(settingskeys::nativeLanguage, QStringLiteral("Japanese"));
+    QVERIFY(loadSettings(ui));
+    QQuickItem *row = ui.item(picker);
+    scrollTo(ui, row);
+    const QPointF title = row->mapToScene(QPointF(40, row->height() / 2));
+    QTest::mouseClick(ui.quickWindow(), Qt::LeftButton, {}, title.toPoint());
+
+    QObject *popup = row->property("list").value<QObject *>();
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QQuickItem *list = popup->property("contentItem").value<QQuickItem *>();
+    QVERIFY(list);
+    QCOMPARE(list->objectName(), QStringLiteral("languageList"));
+    QCOMPARE(list->property("count").toInt(), 22);
+    // Wide enough for the widest name, and inside the window.
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(16);
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString &name : SettingsScreen::languageNames())
+        widest = qMax(widest, metrics.horizontalAdvance(name));
+    const qreal listWidth = list->width();
+    QVERIFY2(listWidth >= widest + 18,
+             qPrintable(QStringLiteral("%1 < %2").arg(listWidth).arg(widest)));
+    const QPointF left = list->mapToScene(QPointF(0, 0));
+    QVERIFY(left.x() >= 0 && left.x() + listWidth <= ui.quickWindow()->width());
+    // Scrollable: 22 rows do not fit at once.
+    QVERIFY(list->property("contentHeight").toReal() > list->height());
+
+    // The current language is marked, and only it.
+    const QString current =
+        row->property("control").value<QQuickItem *>()->property("currentText").toString();
+    QTRY_VERIFY(!ui.items(QStringLiteral("currentMark")).isEmpty());
+    int marked = 0;
+    for (QQuickItem *mark : ui.items(QStringLiteral("currentMark"))) {
+        if (!mark->isVisible())
+            continue;
+        ++marked;
+        QCOMPARE(mark->parentItem()->parentItem()->property("modelData").toString(), current);
+    }
+    QCOMPARE(marked, 1);
+
+    // Type-ahead: "P" moves to Portuguese (after Polish, if that comes first).
+    QQuickItem *box = row->property("control").value<QQuickItem *>();
+    QTest::keyClick(ui.quickWindow(), Qt::Key_P);
+    QTRY_VERIFY(box->property("highlightedIndex").toInt() >= 0);
+    const int highlighted = box->property("highlightedIndex").toInt();
+    const QString chosen = SettingsScreen::languageNames().at(highlighted);
+    QVERIFY2(chosen.startsWith(u'P'), qPrintable(chosen));
+
+    // A click on that name stores it.
+    QQuickItem *entry = nullptr;
+    QTRY_VERIFY([&] {
+        for (QQuickItem *e : ui.items(QStringLiteral("languageEntry")))
+            if (e->property("modelData").toString() == chosen && UiHarness::isShown(e))
+                entry = e;
+        return entry != nullptr;
+    }());
+    QTest::qWait(50);
+    ui.click(entry);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QCOMPARE(ui.platform.settings().stringValue(stored),
+             SettingsScreen::languages().at(highlighted));
+    QCOMPARE(box->property("currentText").toString(), chosen);
 }
 
 void TestSettingsScreen::speakerLookAfterTwoTaps()
