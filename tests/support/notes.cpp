@@ -13,3 +13,11 @@ Message makeNote(const QString &text, const QString &timestamp, std::optional<QS
     m.audioFilename = audioFilename;
     return m;
 }
+
+QStringList noteTexts(const QList<Message> &messages)
+{
+    QStringList texts;
+    for (const Message &m : messages)
+        texts << m.text;
+    return texts;
+}

@@ -9,3 +9,6 @@
 Message makeNote(const QString &text, const QString &timestamp,
                  std::optional<QStringList> hashtags = std::nullopt,
                  const QString &audioFilename = {});
+
+// The notes' texts, in their order.
+QStringList noteTexts(const QList<Message> &messages);

@@ -67,14 +67,6 @@ QList<Message> fiveNotes()
     return notes;
 }
 
-QStringList texts(const QList<Message> &messages)
-{
-    QStringList result;
-    for (const Message &m : messages)
-        result << m.text;
-    return result;
-}
-
 } // namespace
 
 class TestMainScreen : public QObject {
@@ -329,7 +321,7 @@ void TestMainScreen::batchDeleteRemovesExactlyTheSelection()
         ui.click(ui.rowWithText(text));
     QCOMPARE(screenOf(ui)->selectedIds().size(), 3);
     ui.click(ui.item("batchDeleteButton"));
-    QTRY_COMPARE(texts(ui.state()->messages()), (QStringList{"note 1", "note 3"}));
+    QTRY_COMPARE(noteTexts(ui.state()->messages()), (QStringList{"note 1", "note 3"}));
     QTRY_COMPARE(ui.noteRows().size(), 2);
     QVERIFY(UiHarness::isShown(ui.item("navigationBar")));
 }
@@ -548,7 +540,7 @@ void TestMainScreen::keyboardCopiesAndAsksBeforeDeleting()
     QTRY_VERIFY(dialog->property("opened").toBool());
     QCOMPARE(ui.state()->messageCount(), 5); // nothing goes before the answer
     QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
-    QTRY_COMPARE(texts(ui.state()->messages()),
+    QTRY_COMPARE(noteTexts(ui.state()->messages()),
                  (QStringList{"note 0", "note 1", "note 3", "note 4"}));
 }
 
@@ -565,7 +557,7 @@ void TestMainScreen::contextMenuDeletesOneNote()
     QTRY_VERIFY(ui.item("contextDelete") && UiHarness::isShown(ui.item("contextDelete")));
     QVERIFY(!screenOf(ui)->hasSelection()); // a right click opens the menu, it does not select
     ui.click(ui.item("contextDelete"));
-    QTRY_COMPARE(texts(ui.state()->messages()),
+    QTRY_COMPARE(noteTexts(ui.state()->messages()),
                  (QStringList{"note 0", "note 1", "note 3", "note 4"}));
     QVERIFY(!screenOf(ui)->hasSelection());
 }
@@ -631,7 +623,7 @@ void TestMainScreen::swipe()
         return;
     }
 
-    QTRY_COMPARE(texts(ui.state()->messages()),
+    QTRY_COMPARE(noteTexts(ui.state()->messages()),
                  (QStringList{"note 0", "note 1", "note 3", "note 4"}));
     QQuickItem *bar = ui.item("undoBar");
     QTRY_VERIFY(UiHarness::isShown(bar));

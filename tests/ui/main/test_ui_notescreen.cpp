@@ -3,25 +3,12 @@
 #include "core/whisperstate.h"
 #include "support/consolecapture.h"
 #include "support/fakeplatform.h"
+#include "support/notes.h"
 #include "ui/datacolumn.h"
 #include "ui/main/notescreen.h"
 
-#include "support/notes.h"
-
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-
-QStringList texts(const QList<Message> &messages)
-{
-    QStringList result;
-    for (const Message &m : messages)
-        result << m.text;
-    return result;
-}
-
-} // namespace
 
 class TestNoteScreen : public QObject {
     Q_OBJECT
@@ -123,11 +110,11 @@ void TestNoteScreen::batchDelete()
     QVERIFY(!m_screen->hasSelection());
     QCOMPARE(m_platform->haptics.successes, 1);
     QCOMPARE(m_state->messageCount(), 5);
-    QTRY_COMPARE(texts(m_state->messages()), DATA(QStringList, left));
+    QTRY_COMPARE(noteTexts(m_state->messages()), DATA(QStringList, left));
     // The stored list lost exactly the same notes.
     m_platform->reopenSettings();
     WhisperState reloaded(m_platform->context());
-    QTRY_COMPARE(texts(reloaded.messages()), DATA(QStringList, left));
+    QTRY_COMPARE(noteTexts(reloaded.messages()), DATA(QStringList, left));
     QVERIFY2(console.lines().isEmpty(), qPrintable(console.lines().join('\n')));
 }
 
@@ -150,7 +137,7 @@ void TestNoteScreen::deletingASelectedNoteTakesItOutOfTheSelection()
     m_screen->toggleSelection(uuidText(b.id));
     m_screen->deleteNote(uuidText(a.id));
     QCOMPARE(m_screen->selectedIds(), QStringList{uuidText(b.id)});
-    QTRY_COMPARE(texts(m_state->messages()), QStringList{"b"});
+    QTRY_COMPARE(noteTexts(m_state->messages()), QStringList{"b"});
 }
 
 void TestNoteScreen::spokenSearchIsShownAfterTheTypedText()
