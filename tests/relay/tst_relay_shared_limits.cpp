@@ -1,5 +1,6 @@
 // Two relays behind HAProxy sharing their rate limits through Redis: a client gets its limit
 // once, not once per instance; with Redis gone each relay keeps serving with its own limits.
+#include "fake_upstream.h"
 #include "relay_harness.h"
 
 #include <QProcess>
@@ -7,26 +8,9 @@
 #include <QtTest>
 #include <nlohmann/json.hpp>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using namespace relaytest;
 
 namespace {
-
-int freePort()
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
 
 QString findProgram(const QString &name)
 {
@@ -68,7 +52,7 @@ private slots:
 
     void twoInstancesBehindHaproxyEnforceOneLimit()
     {
-        const int redisPort = freePort();
+        const int redisPort = closedPort();
         QProcess redis;
         redis.start(redisServer_, {"--port", QString::number(redisPort), "--bind", "127.0.0.1",
                                    "--save", "", "--appendonly", "no"});
@@ -88,7 +72,7 @@ private slots:
         RelayHarness relayB(config);
         QVERIFY(relayA.started() && relayB.started());
 
-        const int balancerPort = freePort();
+        const int balancerPort = closedPort();
         QProcess balancer;
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("TALVIO_LISTEN", QString("127.0.0.1:%1").arg(balancerPort));
