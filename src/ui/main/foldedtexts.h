@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <vector>
 
 // The case-folded texts of the notes, one per row, kept side by side in one buffer: a search
@@ -22,6 +23,9 @@ public:
     {
         return QStringView(m_buffer).mid(m_start[size_t(row)], m_length[size_t(row)]);
     }
+    // The row's TextSearch::characterMask, so that most notes without a search text's letters
+    // are passed over without reading them.
+    std::uint64_t mask(qsizetype row) const { return m_mask[size_t(row)]; }
 
 private:
     qsizetype append(const QString &folded);
@@ -29,4 +33,5 @@ private:
     QString m_buffer;
     std::vector<qsizetype> m_start;
     std::vector<qsizetype> m_length;
+    std::vector<std::uint64_t> m_mask;
 };

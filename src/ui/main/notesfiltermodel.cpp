@@ -62,7 +62,8 @@ bool NotesFilterModel::hasTag(int notesRow) const
 
 bool NotesFilterModel::containsSearch(int notesRow) const
 {
-    return m_search.foundIn(m_notes->foldedText(notesRow));
+    return m_search.mayBeIn(m_notes->foldedMask(notesRow)) &&
+           m_search.foundIn(m_notes->foldedText(notesRow));
 }
 
 bool NotesFilterModel::accepts(int notesRow) const
@@ -91,7 +92,9 @@ void NotesFilterModel::refilter(bool tagChanged, const QString &previousSearch)
     const bool resumes = canOnlyHide && m_matchesValid && m_foldedSearch.startsWith(previousFolded);
     m_matchAt.resize(size_t(rows), 0);
     auto search = [this](int row, int notesRow, qsizetype from) {
-        const qsizetype at = m_search.indexIn(m_notes->foldedText(notesRow), from);
+        const qsizetype at = m_search.mayBeIn(m_notes->foldedMask(notesRow))
+                                 ? m_search.indexIn(m_notes->foldedText(notesRow), from)
+                                 : -1;
         m_matchAt[size_t(row)] = at;
         return at >= 0;
     };
@@ -100,13 +103,16 @@ void NotesFilterModel::refilter(bool tagChanged, const QString &previousSearch)
     int changes = 0;
     for (int row = 0; row < rows; ++row) {
         const int notesRow = rows - 1 - row;
-        if (resumes && row + prefetchDistance < rows) {
+        if (row + prefetchDistance < rows) {
             // Each row's text lies apart from the others'; asking for it early lets the loads
             // overlap instead of waiting on memory row after row.
             const int ahead = row + prefetchDistance;
-            const qsizetype at = m_matchAt[size_t(ahead)];
-            if (m_accepted[ahead] && at >= 0)
-                __builtin_prefetch(m_notes->foldedText(rows - 1 - ahead).data() + at);
+            if (!resumes) {
+                if (m_search.mayBeIn(m_notes->foldedMask(rows - 1 - ahead)))
+                    __builtin_prefetch(m_notes->foldedText(rows - 1 - ahead).data());
+            } else if (m_accepted[ahead] && m_matchAt[size_t(ahead)] >= 0)
+                __builtin_prefetch(m_notes->foldedText(rows - 1 - ahead).data() +
+                                   m_matchAt[size_t(ahead)]);
         }
         bool ok;
         if (canOnlyHide)

@@ -39,6 +39,8 @@ public:
     const Message &note(int row) const;
     // The note's text folded for search (searchfolding), once when the note arrives or changes.
     QStringView foldedText(int row) const { return m_folded.at(row); }
+    // Which characters the folded text holds (TextSearch::characterMask).
+    std::uint64_t foldedMask(int row) const { return m_folded.mask(row); }
 
     // Folds a text for search: case, marks, width, Chinese script and kana (searchfolding).
     static QString foldCase(const QString &text);

@@ -7,6 +7,7 @@
 #include "ui/datacolumn.h"
 #include "ui/main/notesfiltermodel.h"
 #include "ui/main/notesmodel.h"
+#include "ui/main/textsearch.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -73,6 +74,8 @@ private slots:
     void editedSearchShowsWhatAFreshSearchShows_data();
     void editedSearchShowsWhatAFreshSearchShows();
     void olderNotesReadLaterAreListedAndFound();
+    void textSearchFindsTheFirstPlace_data();
+    void textSearchFindsTheFirstPlace();
 
 private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -293,6 +296,54 @@ void TestNotesModel::olderNotesReadLaterAreListedAndFound()
     QCOMPARE(shownTexts(model).constFirst(), QStringLiteral("the oldest Café"));
     QCOMPARE(shownTexts(model).constLast(), QStringLiteral("note %1").arg(count - 1));
     QCOMPARE(shownTexts(filter), QStringList{"the oldest Café"});
+}
+
+void TestNotesModel::textSearchFindsTheFirstPlace_data()
+{
+    QTest::addColumn<QString>("haystack");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("expected");
+    // The scan compares eight characters at a time, then the rest one by one: matches on
+    // either side of those steps, and the character a match is anchored on at either end.
+    const QString sixteen = QStringLiteral("abcdefghijklmnop");
+    QTest::newRow("first character") << sixteen << "a" << 0 << 0;
+    QTest::newRow("last of the first eight") << sixteen << "h" << 0 << 7;
+    QTest::newRow("first of the second eight") << sixteen << "i" << 0 << 8;
+    QTest::newRow("in the tail after whole steps") << sixteen + "xyz"
+                                                   << "z" << 0 << 18;
+    QTest::newRow("text shorter than a step") << "abc"
+                                              << "c" << 0 << 2;
+    QTest::newRow("rare character last in the needle") << sixteen << "nop" << 0 << 13;
+    QTest::newRow("needle ends the text") << "the end"
+                                          << "end" << 0 << 4;
+    QTest::newRow("needle longer than the text") << "ab"
+                                                 << "abc" << 0 << -1;
+    QTest::newRow("anchor found but the rest differs") << "quit quiz"
+                                                       << "quiz" << 0 << 5;
+    QTest::newRow("search from past the first match") << "dead dead"
+                                                      << "dead" << 1 << 5;
+    QTest::newRow("from at the very end") << "dead"
+                                          << "d" << 4 << -1;
+    QTest::newRow("absent") << sixteen << "q" << 0 << -1;
+    QTest::newRow("Chinese") << QStringLiteral("今天我们开会") << QStringLiteral("开会") << 0 << 4;
+    QTest::newRow("outside the basic plane")
+        << QStringLiteral("note 🎤 mic 🎤") << QStringLiteral("🎤 m") << 0 << 5;
+    QTest::newRow("empty needle") << "abc"
+                                  << "" << 1 << 1;
+}
+
+void TestNotesModel::textSearchFindsTheFirstPlace()
+{
+    const QString haystack = DATA(QString, haystack);
+    const QString needle = DATA(QString, needle);
+    const TextSearch search(needle);
+    const qsizetype at = search.indexIn(haystack, DATA(int, from));
+    QCOMPARE(at, qsizetype(DATA(int, expected)));
+    // The character masks may only pass over texts that cannot hold the needle.
+    if (at >= 0)
+        QVERIFY(search.mayBeIn(TextSearch::characterMask(haystack)));
+    QCOMPARE(at, haystack.indexOf(needle, DATA(int, from)));
 }
 
 QTEST_MAIN(TestNotesModel)
