@@ -1,6 +1,6 @@
 #include "desktopsettings.h"
 
-#include "notesexport.h"
+#include "core/notesexport.h"
 #include "platform/settingsstore.h"
 
 #include <QAudioDevice>
