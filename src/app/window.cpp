@@ -8,6 +8,7 @@
 #include "app/controlchannel.h"
 #include "app/desktopplatform.h"
 #include "app/dictation.h"
+#include "app/recordingshortcut.h"
 #include "app/traymenu.h"
 #include "app/windowtray.h"
 #include "app/x11paste.h"
@@ -19,6 +20,7 @@
 #include "ui/settings/desktopabilities.h"
 #include "ui/shell/uiservices.h"
 
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -234,5 +236,7 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &re
         tray->show();
     }
     window.abilities().setTray(tray != nullptr);
+    // The desktop's own global shortcut, where its portal offers one.
+    RecordingShortcut shortcut(QDBusConnection::sessionBus(), window.abilities(), fromOutside);
     return app.exec();
 }
