@@ -9,6 +9,7 @@
 #include "app/desktopplatform.h"
 #include "app/dictation.h"
 #include "app/recordingshortcut.h"
+#include "app/remotedesktopkeyboard.h"
 #include "app/traymenu.h"
 #include "app/windowtray.h"
 #include "app/x11paste.h"
@@ -202,8 +203,15 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &re
     UrlReviewPrompt reviewPrompt(UrlReviewPrompt::configuredAddress());
     TalvioWindow window(platform.context(), reviewPrompt);
     SettingsStore &settings = *platform.context().settings;
-    Dictation dictation(window, settings, X11Paste::open());
+    // Typing notes into the active window: XTest on X11, the portal's keyboard on Wayland.
+    std::unique_ptr<RemoteDesktopKeyboard> keyboard;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        keyboard = std::make_unique<RemoteDesktopKeyboard>(QDBusConnection::sessionBus());
+    Dictation dictation(window, settings, X11Paste::open(), keyboard.get());
     window.abilities().setTyping(dictation.available());
+    QObject::connect(
+        &dictation, &Dictation::availabilityChanged, &window.abilities(),
+        [&window, &dictation] { window.abilities().setTyping(dictation.available()); });
     // Commands from outside the window: the control socket (a desktop shortcut's
     // `talvio toggle`) and the tray.
     const auto fromOutside = [&window, &dictation](const QString &command) {

@@ -24,6 +24,8 @@ FakePortal::FakePortal(const QString &busAddress, Options options_)
     qDBusRegisterMetaType<PortalShortcutList>();
     if (options.globalShortcuts)
         new FakeGlobalShortcuts(this);
+    if (options.remoteDevices)
+        new FakeRemoteDesktop(this);
     m_ready = m_bus.isConnected() &&
               m_bus.registerObject(desktopPath, this, QDBusConnection::ExportAdaptors) &&
               m_bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
@@ -33,6 +35,11 @@ FakePortal::~FakePortal()
 {
     m_bus.unregisterObject(desktopPath);
     QDBusConnection::disconnectFromBus(m_name);
+}
+
+QString FakePortal::objectPath(const QDBusMessage &call, const QString &kind, const QString &token)
+{
+    return desktopPath + u'/' + kind + u'/' + senderElement(call.service()) + u'/' + token;
 }
 
 void FakePortal::respond(const QDBusMessage &call, const QVariantMap &callOptions, uint response,
@@ -101,4 +108,44 @@ QDBusObjectPath FakeGlobalShortcuts::BindShortcuts(const QDBusObjectPath &sessio
     m_portal->respond(message, options, m_portal->options.bindResponse, results);
     return QDBusObjectPath(desktopPath + "/request/" + senderElement(message.service()) + u'/' +
                            options.value("handle_token").toString());
+}
+
+QDBusObjectPath FakeRemoteDesktop::CreateSession(const QVariantMap &options,
+                                                 const QDBusMessage &message)
+{
+    m_portal->remoteSession = FakePortal::objectPath(
+        message, "session", options.value("session_handle_token").toString());
+    m_portal->respond(message, options, 0, {{"session_handle", m_portal->remoteSession}});
+    return QDBusObjectPath(
+        FakePortal::objectPath(message, "request", options.value("handle_token").toString()));
+}
+
+QDBusObjectPath FakeRemoteDesktop::SelectDevices(const QDBusObjectPath &session,
+                                                 const QVariantMap &options,
+                                                 const QDBusMessage &message)
+{
+    m_portal->selectOptions = options;
+    m_portal->respond(message, options, session.path() == m_portal->remoteSession ? 0 : 2, {});
+    return QDBusObjectPath(
+        FakePortal::objectPath(message, "request", options.value("handle_token").toString()));
+}
+
+QDBusObjectPath FakeRemoteDesktop::Start(const QDBusObjectPath &session, const QString &,
+                                         const QVariantMap &options, const QDBusMessage &message)
+{
+    m_portal->startSession = session;
+    QVariantMap results;
+    if (m_portal->options.startResponse == 0)
+        results = {{"devices", m_portal->selectOptions.value("types").toUInt()},
+                   {"restore_token", QStringLiteral("token-1")}};
+    m_portal->respond(message, options, m_portal->options.startResponse, results);
+    return QDBusObjectPath(
+        FakePortal::objectPath(message, "request", options.value("handle_token").toString()));
+}
+
+void FakeRemoteDesktop::NotifyKeyboardKeysym(const QDBusObjectPath &session, const QVariantMap &,
+                                             int keysym, uint state)
+{
+    if (session == m_portal->startSession && m_portal->options.startResponse == 0)
+        m_portal->keys << FakePortal::Key{keysym, state};
 }
