@@ -5,6 +5,7 @@
 #include "app/notessearch.h"
 #include "app/outputescaping.h"
 #include "app/pendingcommand.h"
+#include "core/notesexport.h"
 #include "core/notestore.h"
 #include "core/settingskeys.h"
 #include "core/whisperstate.h"
@@ -54,52 +55,30 @@ int writeOutput(const QByteArray &bytes, const QString &outFile, QTextStream &ou
 int exportNotes(const QStringList &options, DesktopPlatform &platform, QTextStream &out,
                 QTextStream &err)
 {
-    QString format;
+    QString formatName;
     QString outFile;
     for (qsizetype i = 0; i < options.size(); ++i) {
         if (options[i] == QLatin1String("--format") && i + 1 < options.size())
-            format = options[++i];
+            formatName = options[++i];
         else if (options[i] == QLatin1String("--out") && i + 1 < options.size())
             outFile = options[++i];
         else {
             err << "Unknown export option \"" << options[i]
-                << "\"; accepted: --format md|json, --out FILE" << Qt::endl;
+                << "\"; accepted: --format md|json|txt, --out FILE" << Qt::endl;
             return usageExitCode;
         }
     }
-    if (format != QLatin1String("md") && format != QLatin1String("json")) {
-        err << "Unknown export format \"" << format << "\"; accepted: md, json" << Qt::endl;
+    const std::optional<notesexport::Format> format = notesexport::formatNamed(formatName);
+    if (!format) {
+        err << "Unknown export format \"" << formatName << "\"; accepted: md, json, txt"
+            << Qt::endl;
         return usageExitCode;
     }
     const auto state = loadedState(platform);
-    const QByteArray bytes = format == QLatin1String("md")
-                                 ? notesAsMarkdown(state->messages()).toUtf8()
-                                 : encodeMessages(state->messages()) + '\n';
-    return writeOutput(bytes, outFile, out, err);
+    return writeOutput(notesexport::encode(state->messages(), *format), outFile, out, err);
 }
 
 } // namespace
-
-QString notesAsMarkdown(const QList<Message> &messages)
-{
-    using outputescaping::forMarkdown;
-    QString md = QStringLiteral("# Talvio notes\n");
-    for (qsizetype i = messages.size() - 1; i >= 0; --i) {
-        const Message &m = messages[i];
-        md += QStringLiteral("\n## ") + forMarkdown(m.timestamp) + QStringLiteral("\n\n");
-        const QStringList pieces = m.text.split(replySeparator);
-        md += forMarkdown(pieces.value(0)) + u'\n';
-        if (pieces.size() > 1)
-            md += QStringLiteral("\n---\n\n") + forMarkdown(pieces.value(1)) + u'\n';
-        if (m.hashtags && !m.hashtags->isEmpty()) {
-            QStringList tags;
-            for (const QString &tag : *m.hashtags)
-                tags << forMarkdown(tag);
-            md += QStringLiteral("\nTags: #") + tags.join(QStringLiteral(" #")) + u'\n';
-        }
-    }
-    return md;
-}
 
 int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTextStream &out,
                     QTextStream &err)
@@ -164,7 +143,8 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
         return runPendingCommand(action, arguments.mid(1), platform, out, err);
     err << "Usage: talvio [--home DIR] notes list [--json] | search TEXT [--json] | delete ID | "
            "clear | "
-           "export --format md|json [--out FILE] | pending [--json] | retry ID|--all | discard ID"
+           "export --format md|json|txt [--out FILE] | pending [--json] | retry ID|--all | discard "
+           "ID"
         << Qt::endl;
     return usageExitCode;
 }

@@ -8,6 +8,8 @@
 #include "app/controlchannel.h"
 #include "app/desktopplatform.h"
 #include "app/dictation.h"
+#include "app/recordingshortcut.h"
+#include "app/remotedesktopkeyboard.h"
 #include "app/traymenu.h"
 #include "app/windowtray.h"
 #include "app/x11paste.h"
@@ -19,6 +21,7 @@
 #include "ui/settings/desktopabilities.h"
 #include "ui/shell/uiservices.h"
 
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -200,8 +203,15 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &re
     UrlReviewPrompt reviewPrompt(UrlReviewPrompt::configuredAddress());
     TalvioWindow window(platform.context(), reviewPrompt);
     SettingsStore &settings = *platform.context().settings;
-    Dictation dictation(window, settings, X11Paste::open());
+    // Typing notes into the active window: XTest on X11, the portal's keyboard on Wayland.
+    std::unique_ptr<RemoteDesktopKeyboard> keyboard;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        keyboard = std::make_unique<RemoteDesktopKeyboard>(QDBusConnection::sessionBus());
+    Dictation dictation(window, settings, X11Paste::open(), keyboard.get());
     window.abilities().setTyping(dictation.available());
+    QObject::connect(
+        &dictation, &Dictation::availabilityChanged, &window.abilities(),
+        [&window, &dictation] { window.abilities().setTyping(dictation.available()); });
     // Commands from outside the window: the control socket (a desktop shortcut's
     // `talvio toggle`) and the tray.
     const auto fromOutside = [&window, &dictation](const QString &command) {
@@ -234,5 +244,7 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &re
         tray->show();
     }
     window.abilities().setTray(tray != nullptr);
+    // The desktop's own global shortcut, where its portal offers one.
+    RecordingShortcut shortcut(QDBusConnection::sessionBus(), window.abilities(), fromOutside);
     return app.exec();
 }

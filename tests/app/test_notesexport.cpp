@@ -23,14 +23,16 @@ QList<Message> storedNotes()
                      "2024-03-02 18:40")};
 }
 
-const QString expectedMarkdown = QStringLiteral("# Talvio notes\n"
-                                                "\n## 2024-03-02 18:40\n\n"
-                                                "# Not a heading\n<script>alert(1)</script>\n"
-                                                "\n---\n\n"
-                                                "The **reply** &amp; more\n"
-                                                "\n## 2024-03-01 09:15\n\n"
-                                                "Shopping: <b>milk</b> & *eggs* [link](http://x)\n"
-                                                "\nTags: #home #list\n");
+// Markdown shows the markup as text: it is escaped, so that a Markdown viewer renders none of it.
+const QString expectedMarkdown =
+    QStringLiteral("# Talvio notes\n"
+                   "\n## 2024-03-02 18:40\n"
+                   "\n\\# Not a heading\n\\<script\\>alert(1)\\</script\\>\n"
+                   "\n---\n\n"
+                   "The \\*\\*reply\\*\\* \\&amp; more\n"
+                   "\n## 2024-03-01 09:15\n"
+                   "\nShopping: \\<b\\>milk\\</b\\> \\& \\*eggs\\* \\[link\\](http://x)\n"
+                   "\nTags: #home #list\n");
 
 const QString expectedPlainText =
     QStringLiteral("2024-03-02 18:40\n"
@@ -71,7 +73,7 @@ class TestNotesExport : public QObject {
     Q_OBJECT
 private slots:
     // The file name the user picks in the dialog chooses the format. The notes' text goes out
-    // exactly as stored: no markup is interpreted, stripped or escaped.
+    // as stored, never interpreted or stripped: exact in plain text, escaped in Markdown.
     void formatFollowsTheFileName_data()
     {
         QTest::addColumn<QString>("fileName");

@@ -166,13 +166,27 @@ private slots:
 
     void exportMarkdownNewestFirstWithPartsAndTags()
     {
-        const QString md = notesAsMarkdown(
-            {makeNote("old note", "2026-12-01 10:00"),
-             makeNote("hola-------hello", "2026-12-02 10:00", QStringList{"Travel", "Food"})});
+        QTemporaryDir home;
+        store(home.path(), {makeNote("old note", "2026-12-01 10:00"),
+                            makeNote("hola-------hello-------again", "2026-12-02 10:00",
+                                     QStringList{"Travel", "Food"})});
+        const Run exported = run(home.path(), {"notes", "export", "--format", "md"});
+        QCOMPARE(exported.status, 0);
+        const QString md = exported.out;
         QVERIFY(md.indexOf("## 2026-12-02 10:00") < md.indexOf("## 2026-12-01 10:00"));
-        QVERIFY(md.contains("hola\n\n---\n\nhello\n"));
+        QVERIFY(md.contains("hola\n\n---\n\nhello\n\n---\n\nagain\n"));
         QVERIFY(md.contains("Tags: #Travel #Food"));
         QVERIFY(!md.contains("-------"));
+    }
+
+    // Plain text: the note's text and its separators exactly, markup and all.
+    void exportPlainText()
+    {
+        QTemporaryDir home;
+        store(home.path(), {makeNote("*a*-------<b>", "2026-12-01 10:00", QStringList{"t"})});
+        const Run exported = run(home.path(), {"notes", "export", "--format", "txt"});
+        QCOMPARE(exported.status, 0);
+        QCOMPARE(exported.out, QStringLiteral("2026-12-01 10:00\n*a*\n-------\n<b>\n#t\n"));
     }
 
     void exportToFile()
@@ -185,7 +199,9 @@ private slots:
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(decodeMessages(file.readAll().trimmed()), std::optional<QList<Message>>(list));
-        QCOMPARE(run(home.path(), {"notes", "export", "--format", "pdf"}).status, 2);
+        const Run unknown = run(home.path(), {"notes", "export", "--format", "pdf"});
+        QCOMPARE(unknown.status, 2);
+        QVERIFY2(unknown.err.contains("accepted: md, json, txt"), qPrintable(unknown.err));
     }
 
     void corruptNoteListDoesNotCrashCommands()

@@ -2,10 +2,10 @@
 // characters and direction overrides are shown escaped, never acted on; through a pipe and in
 // --json the text stays exact; Markdown exports show markup as text.
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
 #include "app/notescommand.h"
 #include "core/message.h"
 #include "core/settingskeys.h"
-#include "app/desktopplatform.h"
 #include "platform/settingsstore.h"
 
 #include <QFile>
@@ -122,10 +122,16 @@ private slots:
 
     void markdownShowsMarkupAsText()
     {
-        const QString md = notesAsMarkdown(
-            {note("# not a heading <img src=\"http://127.0.0.1:9/x.png\"> ![i](http://h/i.png) "
-                  "*b* [l](http://h/) &amp;\n1. not a list\n---",
-                  QStringList{"<script>"})});
+        {
+            DesktopPlatform platform(DataRoot::underHome(m_home.path()));
+            platform.context().settings->setBytes(
+                settingskeys::messages,
+                encodeMessages({note("# not a heading <img src=\"http://127.0.0.1:9/x.png\"> "
+                                     "![i](http://h/i.png) *b* [l](http://h/) &amp;\n1. not a "
+                                     "list\n---",
+                                     QStringList{"<script>"})}));
+        }
+        const QString md = piped(m_home.path(), {"notes", "export", "--format", "md"});
         QVERIFY2(md.contains("\\# not a heading \\<img src=\"http://127.0.0.1:9/x.png\"\\> "
                              "\\!\\[i\\](http://h/i.png) \\*b\\* \\[l\\](http://h/) \\&amp;\n"
                              "1\\. not a list\n\\---"),

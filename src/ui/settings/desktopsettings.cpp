@@ -1,6 +1,6 @@
 #include "desktopsettings.h"
 
-#include "notesexport.h"
+#include "core/notesexport.h"
 #include "platform/settingsstore.h"
 
 #include <QAudioDevice>
@@ -110,11 +110,12 @@ QString DesktopSettings::shortcutNote() const
 {
     if (m_abilities && m_abilities->globalShortcut()) {
         const QString keys = m_abilities->shortcutText();
-        return keys.isEmpty() ? tr("Start/stop recording has a global shortcut; change it in your "
-                                   "desktop's settings.")
-                              : tr("Start/stop recording from anywhere with %1; change it in your "
-                                   "desktop's settings.")
-                                    .arg(keys);
+        return keys.isEmpty()
+                   ? tr("\"Start/stop recording\" is registered as a global shortcut; you can "
+                        "change its keys in your system settings.")
+                   : tr("\"Start/stop recording\" is registered as a global shortcut: %1. You "
+                        "can change it in your system settings.")
+                         .arg(keys);
     }
     return tr("To start and stop recording from anywhere, bind the command \"talvio toggle\" "
               "to a key in your desktop's keyboard settings (GNOME: Settings > Keyboard > "

@@ -1,4 +1,6 @@
-#include "notesexport.h"
+#include "core/notesexport.h"
+
+#include "platform/markdownescaping.h"
 
 #include <QFileInfo>
 
@@ -14,27 +16,40 @@ Format formatForFileName(const QString &fileName)
     return Format::Markdown;
 }
 
-namespace {
-
-QString tagLine(const Message &m)
+std::optional<Format> formatNamed(const QString &name)
 {
-    if (!m.hashtags || m.hashtags->isEmpty())
-        return {};
-    return QStringLiteral("#") + m.hashtags->join(QStringLiteral(" #"));
+    if (name == QLatin1String("md"))
+        return Format::Markdown;
+    if (name == QLatin1String("json"))
+        return Format::Json;
+    if (name == QLatin1String("txt"))
+        return Format::PlainText;
+    return std::nullopt;
 }
+
+namespace {
 
 QString markdown(const QList<Message> &messages)
 {
+    using markdownescaping::literal;
     QString md = QStringLiteral("# Talvio notes\n");
     for (qsizetype i = messages.size() - 1; i >= 0; --i) {
         const Message &m = messages[i];
-        md += QStringLiteral("\n## ") + m.timestamp + QStringLiteral("\n\n");
+        md += QStringLiteral("\n## ") + literal(m.timestamp) + u'\n';
+        // A rule between the transcript and each reply; an empty piece leaves no blank lines.
         const QStringList pieces = m.text.split(replySeparator);
-        md += pieces.value(0) + u'\n';
-        if (pieces.size() > 1)
-            md += QStringLiteral("\n---\n\n") + pieces.mid(1).join(replySeparator) + u'\n';
-        if (const QString tags = tagLine(m); !tags.isEmpty())
-            md += QStringLiteral("\nTags: ") + tags + u'\n';
+        for (qsizetype k = 0; k < pieces.size(); ++k) {
+            if (k > 0)
+                md += QStringLiteral("\n---\n");
+            if (!pieces[k].isEmpty())
+                md += u'\n' + literal(pieces[k]) + u'\n';
+        }
+        if (m.hashtags && !m.hashtags->isEmpty()) {
+            QStringList tags;
+            for (const QString &tag : *m.hashtags)
+                tags << literal(tag);
+            md += QStringLiteral("\nTags: #") + tags.join(QStringLiteral(" #")) + u'\n';
+        }
     }
     return md;
 }
@@ -46,11 +61,11 @@ QString plainText(const QList<Message> &messages)
         const Message &m = messages[i];
         if (!text.isEmpty())
             text += u'\n';
-        // The transcript and its processed result on lines of their own, the separator between.
+        // The transcript and each reply on lines of their own, the separator between.
         text += m.timestamp + u'\n' +
                 m.text.split(replySeparator).join(u'\n' + replySeparator + u'\n') + u'\n';
-        if (const QString tags = tagLine(m); !tags.isEmpty())
-            text += tags + u'\n';
+        if (m.hashtags && !m.hashtags->isEmpty())
+            text += u'#' + m.hashtags->join(QStringLiteral(" #")) + u'\n';
     }
     return text;
 }
