@@ -32,17 +32,22 @@ QVariant PendingRecordings::data(const QModelIndex &index, int role) const
         return failures::code(item.reason);
     case RetryingRole:
         return m_retrying.contains(item.id);
+    case SourceRole:
+        return item.source;
+    case ProgressRole:
+        return item.pieces ? tr("%1 of %2 pieces done")
+                                 .arg(item.pieces->failedPiece)
+                                 .arg(item.pieces->pieceSamples.size())
+                           : QString();
     }
     return {};
 }
 
 QHash<int, QByteArray> PendingRecordings::roleNames() const
 {
-    return {{IdRole, "pendingId"},
-            {TimestampRole, "timestamp"},
-            {ReasonRole, "reason"},
-            {ReasonCodeRole, "reasonCode"},
-            {RetryingRole, "retrying"}};
+    return {{IdRole, "pendingId"},          {TimestampRole, "timestamp"}, {ReasonRole, "reason"},
+            {ReasonCodeRole, "reasonCode"}, {RetryingRole, "retrying"},   {SourceRole, "source"},
+            {ProgressRole, "pieceProgress"}};
 }
 
 int PendingRecordings::rowOf(const QString &id) const
@@ -69,7 +74,8 @@ void PendingRecordings::persist()
 std::optional<PendingRecording> PendingRecordings::keep(const QString &recordingFile,
                                                         const QString &timestamp,
                                                         FailureKind reason, const QString &detail,
-                                                        QString *error)
+                                                        QString *error, const QString &source,
+                                                        const std::optional<PieceProgress> &pieces)
 {
     PendingRecording item;
     item.id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
@@ -77,6 +83,8 @@ std::optional<PendingRecording> PendingRecordings::keep(const QString &recording
     item.reason = reason;
     item.detail = detail;
     item.audioFilename = item.id + QStringLiteral(".wav");
+    item.source = source;
+    item.pieces = pieces;
     // The audio first: a crash before the index is written leaves a file that load() adopts.
     if (!m_store.takeAudio(recordingFile, item.audioFilename, error))
         return std::nullopt;
@@ -91,13 +99,16 @@ std::optional<PendingRecording> PendingRecordings::keep(const QString &recording
     return item;
 }
 
-void PendingRecordings::update(const QString &id, FailureKind reason, const QString &detail)
+void PendingRecordings::update(const QString &id, FailureKind reason, const QString &detail,
+                               const std::optional<PieceProgress> &pieces)
 {
     const int row = rowOf(id);
     if (row < 0)
         return;
     m_items[row].reason = reason;
     m_items[row].detail = detail;
+    if (pieces && m_items[row].pieces)
+        m_items[row].pieces = pieces;
     persist();
     emit dataChanged(index(row), index(row));
 }

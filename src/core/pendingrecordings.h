@@ -17,6 +17,8 @@ public:
         ReasonRole,     // the reason in plain words
         ReasonCodeRole, // its stored code
         RetryingRole,   // a retry of it is in flight
+        SourceRole,     // the imported file's name; empty for a recording
+        ProgressRole,   // "2 of 5 pieces done" for a cut file; empty otherwise
     };
 
     explicit PendingRecordings(QString folder, QObject *parent = nullptr);
@@ -32,10 +34,14 @@ public:
 
     // Moves the recording into the pending folder and lists it; the new item, or nullopt (with
     // *error) when the audio could not be moved or the index written (nothing is listed then).
+    // An imported file names its source, and when it was cut, how far its pieces got.
     std::optional<PendingRecording> keep(const QString &recordingFile, const QString &timestamp,
-                                         FailureKind reason, const QString &detail, QString *error);
-    // A kept recording failed again.
-    void update(const QString &id, FailureKind reason, const QString &detail);
+                                         FailureKind reason, const QString &detail, QString *error,
+                                         const QString &source = {},
+                                         const std::optional<PieceProgress> &pieces = {});
+    // A kept recording failed again; a cut file's progress moves to where this attempt stopped.
+    void update(const QString &id, FailureKind reason, const QString &detail,
+                const std::optional<PieceProgress> &pieces = {});
     // Takes the item off the list; its audio is left where it is for the caller.
     std::optional<PendingRecording> take(const QString &id);
 

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Talvio
 
-// A recording that did not become a note: when it was made, why, and what can be done.
+// A recording or imported file that did not become a note: what it is, when it was made, why,
+// how far a long file's pieces got, and what can be done.
 Rectangle {
     id: row
     objectName: "pendingRow"
@@ -11,6 +12,8 @@ Rectangle {
     required property string timestamp
     required property string reason
     required property bool retrying
+    required property string source
+    required property string pieceProgress
     required property WhisperState whisperState
 
     implicitHeight: layout.implicitHeight + 16
@@ -36,7 +39,8 @@ Rectangle {
             spacing: 2
             Text {
                 objectName: "pendingTime"
-                text: qsTr("Recording of %1").arg(row.timestamp)
+                text: row.source.length > 0 ? qsTr("%1, imported %2").arg(row.source).arg(row.timestamp)
+                                            : qsTr("Recording of %1").arg(row.timestamp)
                 color: AppPalette.textWhite
                 font.pixelSize: 13
                 Layout.fillWidth: true
@@ -44,7 +48,9 @@ Rectangle {
             }
             Text {
                 objectName: "pendingReason"
-                text: row.retrying ? qsTr("Sending again…") : row.reason
+                text: row.retrying ? qsTr("Sending again…")
+                                   : row.pieceProgress.length > 0 ? qsTr("%1 (%2)").arg(row.reason).arg(row.pieceProgress)
+                                                                  : row.reason
                 textFormat: Text.PlainText
                 color: AppPalette.textWhite
                 opacity: 0.85
