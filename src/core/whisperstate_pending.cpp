@@ -33,7 +33,8 @@ public:
                     return std::nullopt;
                 }
                 // The piece sent before this one is no longer needed.
-                QFile::remove(m_lastPiece);
+                if (!m_lastPiece.isEmpty())
+                    QFile::remove(m_lastPiece);
                 const std::optional<QString> piece = m_kept.write(index, m_folder.path(), error);
                 m_lastPiece = piece.value_or(QString());
                 return piece;
