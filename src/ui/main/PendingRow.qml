@@ -41,9 +41,13 @@ Rectangle {
                 objectName: "pendingTime"
                 text: row.source.length > 0 ? qsTr("%1, imported %2").arg(row.source).arg(row.timestamp)
                                             : qsTr("Recording of %1").arg(row.timestamp)
+                textFormat: Text.PlainText
                 color: AppPalette.textWhite
                 font.pixelSize: 13
                 Layout.fillWidth: true
+                // A file's name may be long: two lines, then shortened at its end.
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Text {
