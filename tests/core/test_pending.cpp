@@ -289,6 +289,66 @@ private slots:
         QTRY_VERIFY(!f.state->isProcessing());
     }
 
+    // An index written by hand, as an older version or a crash left it: entries without pieces
+    // are single recordings; a cut one goes on from its stored piece; pieces that do not fit the
+    // kept audio send nothing and keep the item as unreadable.
+    void storedIndexRetried_data()
+    {
+        QTest::addColumn<QByteArray>("progress"); // extra fields of the entry
+        QTest::addColumn<QList<qint64>>("sent");  // samples of each request
+        QTest::addColumn<QString>("note");        // empty: no note, kept as unreadable audio
+        QTest::newRow("older entry: one recording")
+            << QByteArray() << QList<qint64>{40000} << "whole";
+        QTest::newRow("cut entry: from the stored piece on")
+            << QByteArray(
+                   R"(,"pieceSamples":[16000,16000,8000],"failedPiece":1,"pieceTexts":["one"])")
+            << QList<qint64>{16000, 8000} << "one two three";
+        QTest::newRow("pieces longer than the audio")
+            << QByteArray(R"(,"pieceSamples":[16000,32000],"failedPiece":1,"pieceTexts":["a"])")
+            << QList<qint64>{} << "";
+    }
+
+    void storedIndexRetried()
+    {
+        QFETCH(QByteArray, progress);
+        QFETCH(QList<qint64>, sent);
+        QFETCH(QString, note);
+        PendingFixture f;
+        QVERIFY(QDir().mkpath(f.pendingFolder()));
+        QVERIFY(audiofixtures::writeWav(QDir(f.pendingFolder()).filePath("K1.wav"),
+                                        audiofixtures::sound(40000)));
+        QFile index(QDir(f.pendingFolder()).filePath("index.json"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write(R"([{"id":"K1","timestamp":"2026-01-02 03:04","reason":"unreachable",)"
+                    R"("detail":"","audioFilename":"K1.wav")" +
+                    progress + "}]");
+        index.close();
+        f.restart();
+        QCOMPARE(f.pending().count(), 1);
+        QCOMPARE(f.pending().items().first().pieces.has_value(), !progress.isEmpty());
+        f.relay.enqueue("openai-whisper",
+                        FlowFixture::transcriptReply(sent.size() == 1 ? "whole" : "two"));
+        f.relay.enqueue("openai-whisper", FlowFixture::transcriptReply("three"));
+
+        QSignalSpy ended(f.state.get(), &WhisperState::pendingRetryEnded);
+        QVERIFY(f.state->retryPending("K1"));
+        QTRY_COMPARE(ended.count(), 1);
+        f.settle();
+        QCOMPARE(f.piecesSentSince(0), sent);
+        QCOMPARE(ended.first().at(1).toBool(), !note.isEmpty());
+        if (note.isEmpty()) {
+            QCOMPARE(f.pending().count(), 1);
+            QCOMPARE(f.pending().items().first().reason, FailureKind::unreadableAudio);
+            QCOMPARE(f.pending().items().first().pieces->failedPiece, 1);
+            QVERIFY(f.state->messages().isEmpty());
+        } else {
+            QVERIFY(f.waitForNotes(1));
+            QCOMPARE(f.state->messages().first().text, note);
+            QCOMPARE(f.state->messages().first().timestamp, QStringLiteral("2026-01-02 03:04"));
+            QCOMPARE(f.pending().count(), 0);
+        }
+    }
+
     // An import stopped while it sends its pieces leaves nothing: no converted audio in the
     // documents folder, nothing pending.
     void stoppedImportLeavesNothing_data()
