@@ -65,9 +65,10 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
     }
     const QString why =
         completion.failure().isEmpty() ? QStringLiteral("No note was made.") : completion.failure();
-    err << why << Qt::endl;
+    // The reason stays the last line.
     if (!import.pendingId().isEmpty())
         err << "Kept pending as " << import.pendingId() << " (talvio notes retry "
             << import.pendingId() << ")" << Qt::endl;
+    err << why << Qt::endl;
     return 1;
 }
