@@ -34,6 +34,8 @@ QVariant PendingRecordings::data(const QModelIndex &index, int role) const
         return m_retrying.contains(item.id);
     case SourceRole:
         return item.source;
+    case RetryPieceRole:
+        return m_retryPieces.value(item.id);
     case ProgressRole:
         return item.pieces ? tr("%1 of %2 pieces done")
                                  .arg(item.pieces->failedPiece)
@@ -45,9 +47,9 @@ QVariant PendingRecordings::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> PendingRecordings::roleNames() const
 {
-    return {{IdRole, "pendingId"},          {TimestampRole, "timestamp"}, {ReasonRole, "reason"},
-            {ReasonCodeRole, "reasonCode"}, {RetryingRole, "retrying"},   {SourceRole, "source"},
-            {ProgressRole, "pieceProgress"}};
+    return {{IdRole, "pendingId"},           {TimestampRole, "timestamp"},  {ReasonRole, "reason"},
+            {ReasonCodeRole, "reasonCode"},  {RetryingRole, "retrying"},    {SourceRole, "source"},
+            {ProgressRole, "pieceProgress"}, {RetryPieceRole, "retryPiece"}};
 }
 
 int PendingRecordings::rowOf(const QString &id) const
@@ -122,6 +124,7 @@ std::optional<PendingRecording> PendingRecordings::take(const QString &id)
     const PendingRecording item = m_items.takeAt(row);
     endRemoveRows();
     m_retrying.remove(id);
+    m_retryPieces.remove(id);
     persist();
     emit countChanged();
     return item;
@@ -135,9 +138,19 @@ void PendingRecordings::setRetrying(const QString &id, bool retrying)
         m_retrying.insert(id);
     else
         m_retrying.remove(id);
+    m_retryPieces.remove(id);
     const int row = rowOf(id);
     if (row >= 0)
-        emit dataChanged(index(row), index(row), {RetryingRole});
+        emit dataChanged(index(row), index(row), {RetryingRole, RetryPieceRole});
+}
+
+void PendingRecordings::setRetryPiece(const QString &id, int index, int count)
+{
+    const int row = rowOf(id);
+    if (row < 0 || !m_retrying.contains(id))
+        return;
+    m_retryPieces.insert(id, tr("piece %1 of %2").arg(index + 1).arg(count));
+    emit dataChanged(this->index(row), this->index(row), {RetryPieceRole});
 }
 
 void PendingRecordings::reload()

@@ -19,6 +19,7 @@ public:
         RetryingRole,   // a retry of it is in flight
         SourceRole,     // the imported file's name; empty for a recording
         ProgressRole,   // "2 of 5 pieces done" for a cut file; empty otherwise
+        RetryPieceRole, // "piece 3 of 5" while a retry of a cut file sends it; empty otherwise
     };
 
     explicit PendingRecordings(QString folder, QObject *parent = nullptr);
@@ -48,6 +49,8 @@ public:
     bool isRetrying(const QString &id) const { return m_retrying.contains(id); }
     void setRetrying(const QString &id, bool retrying);
     int retryingCount() const { return int(m_retrying.size()); }
+    // The piece a retry of a cut file is sending (0-based), shown until the retry ends.
+    void setRetryPiece(const QString &id, int index, int count);
 
     // Reads the store again (another process may have changed it).
     void reload();
@@ -62,4 +65,5 @@ private:
     PendingStore m_store;
     QList<PendingRecording> m_items;
     QSet<QString> m_retrying;
+    QHash<QString, QString> m_retryPieces;
 };

@@ -132,8 +132,10 @@ void WhisperState::retryPieces(const PendingRecording &pending)
     requestStarted(); // the whole run counts as one request
     auto *run = new PieceRetryRun(file, *pending.pieces, *m_whisper, this);
     PieceTranscription *pieces = run->pieces;
-    connect(pieces, &PieceTranscription::pieceStarted, this,
-            [this, id = pending.id](int i, int n) { emit pendingPieceStarted(id, i, n); });
+    connect(pieces, &PieceTranscription::pieceStarted, this, [this, id = pending.id](int i, int n) {
+        m_pending->setRetryPiece(id, i, n);
+        emit pendingPieceStarted(id, i, n);
+    });
     connect(pieces, &PieceTranscription::failed, this,
             [this, run, pieces, pending, file](int index, const QString &description) {
                 run->deleteLater();

@@ -14,6 +14,7 @@ Rectangle {
     required property bool retrying
     required property string source
     required property string pieceProgress
+    required property string retryPiece
     required property WhisperState whisperState
 
     implicitHeight: layout.implicitHeight + 16
@@ -52,7 +53,8 @@ Rectangle {
             }
             Text {
                 objectName: "pendingReason"
-                text: row.retrying ? qsTr("Sending again…")
+                text: row.retrying ? (row.retryPiece.length > 0 ? qsTr("Sending again… %1").arg(row.retryPiece)
+                                                                : qsTr("Sending again…"))
                                    : row.pieceProgress.length > 0 ? qsTr("%1 (%2)").arg(row.reason).arg(row.pieceProgress)
                                                                   : row.reason
                 textFormat: Text.PlainText

@@ -76,6 +76,23 @@ private slots:
                      qPrintable(textOf(UiHarness::find(row, "pendingReason"))));
             QVERIFY(
                 QDir(ui.platform.documentsFolder()).entryList({"*.wav"}, QDir::Files).isEmpty());
+
+            // Retry in the window: the row says which piece goes, then the note comes.
+            ScriptedReply second = transcript("second part");
+            second.delay = std::chrono::milliseconds(300);
+            relay.enqueue("openai-whisper", second);
+            relay.enqueue("openai-whisper", transcript("third part"));
+            ui.click(UiHarness::find(row, "pendingRetry"));
+            QTRY_COMPARE(textOf(UiHarness::find(row, "pendingReason")),
+                         QStringLiteral("Sending again… piece 2 of 3"));
+            QTRY_COMPARE(ui.state()->messages().size(), 1);
+            QCOMPARE(ui.state()->messages().first().text,
+                     QStringLiteral("first part second part third part"));
+            QTRY_COMPARE(ui.items("pendingRow").size(), 0);
+            int transcriptions = 0;
+            for (const RecordedRequest &request : relay.requests())
+                transcriptions += request.service() == "openai-whisper";
+            QCOMPARE(transcriptions, 4); // pieces 1 and 2, then 2 and 3 again
         } else {
             QQuickItem *status = nullptr;
             QTRY_VERIFY((status = ui.item("importStatus")) &&
@@ -85,7 +102,7 @@ private slots:
             QCOMPARE(pending.count(), 0);
             ui.click(dismiss);
             QTRY_COMPARE(ui.items("importRow").size(), 0);
-            QCOMPARE(relay.requests().size(), 0);
+            QVERIFY(relay.requests().isEmpty());
         }
         QVERIFY2(ui.warnings().isEmpty(), qPrintable(ui.warnings().join('\n')));
     }
