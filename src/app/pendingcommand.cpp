@@ -1,10 +1,10 @@
 #include "app/pendingcommand.h"
 
 #include "app/commandline.h"
+#include "app/desktopplatform.h"
 #include "app/requestcompletion.h"
 #include "core/pendingrecordings.h"
 #include "core/whisperstate.h"
-#include "app/desktopplatform.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -32,18 +32,21 @@ int listPending(const QStringList &arguments, DesktopPlatform &platform, QTextSt
     const QList<PendingRecording> &items = state->pendingRecordings()->items();
     if (json) {
         QJsonArray array;
-        for (const PendingRecording &item : items)
-            array.append(QJsonObject{{QStringLiteral("id"), item.id},
-                                     {QStringLiteral("timestamp"), item.timestamp},
-                                     {QStringLiteral("reason"), failures::code(item.reason)},
-                                     {QStringLiteral("detail"), item.detail},
-                                     {QStringLiteral("audioFilename"), item.audioFilename}});
-        out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)) << Qt::endl;
+        // As the index stores them, a cut file's progress included.
+        const QByteArray stored = PendingStore::encode(items);
+        out << QString::fromUtf8(QJsonDocument::fromJson(stored).toJson(QJsonDocument::Compact))
+            << Qt::endl;
         return 0;
     }
-    for (const PendingRecording &item : items)
-        out << item.id << "  " << item.timestamp << "  " << failures::reasonText(item.reason)
-            << Qt::endl;
+    for (const PendingRecording &item : items) {
+        out << item.id << "  " << item.timestamp << "  " << failures::reasonText(item.reason);
+        if (!item.source.isEmpty())
+            out << "  " << item.source;
+        if (item.pieces)
+            out << "  (" << item.pieces->failedPiece << " of " << item.pieces->pieceSamples.size()
+                << " pieces done)";
+        out << Qt::endl;
+    }
     return 0;
 }
 
@@ -51,6 +54,12 @@ int listPending(const QStringList &arguments, DesktopPlatform &platform, QTextSt
 bool retryOne(WhisperState &state, const QString &id, QTextStream &out, QTextStream &err)
 {
     RequestCompletion completion(state);
+    QObject::connect(&state, &WhisperState::pendingPieceStarted, &completion,
+                     [&](const QString &pieceOf, int index, int count) {
+                         completion.keepWaiting();
+                         if (pieceOf == id)
+                             err << "piece " << index + 1 << " of " << count << Qt::endl;
+                     });
     std::optional<bool> becameNote;
     QObject::connect(&state, &WhisperState::pendingRetryEnded, &completion,
                      [&becameNote, id](const QString &endedId, bool note) {

@@ -4,36 +4,12 @@
 #include "app/desktopplatform.h"
 #include "app/requestcompletion.h"
 #include "core/audioimport.h"
-#include "core/pendingrecordings.h"
 #include "core/whisperstate.h"
 #include "platform/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QTimer>
-
-namespace {
-
-// A recording that did not become a note is kept pending (listed by `notes pending`, sent again
-// by `notes pending retry`) rather than left alone in Documents. A file that could not be
-// decoded left no recording behind.
-void keepPending(WhisperState &state, const AudioImport &import, const QString &why,
-                 QTextStream &err)
-{
-    if (import.recording().isEmpty() || !QFile::exists(import.recording()))
-        return;
-    FailureKind kind = FailureKind::emptyTranscript;
-    if (import.failedPiece() >= 0)
-        kind = import.failureKind();
-    else if (why.startsWith(QLatin1String("The monthly limit")))
-        kind = FailureKind::monthlyLimit;
-    QString error;
-    if (!state.pendingRecordings()->keep(import.recording(), import.timestamp(), kind, why, &error))
-        err << "The recording could not be kept: " << error << Qt::endl;
-}
-
-} // namespace
 
 int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform, QTextStream &out,
                          QTextStream &err)
@@ -56,7 +32,9 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
     state.setIsSearching(search);
 
     // Decoded into the recording format where a recording made now would be, cut into pieces
-    // of at most one recording when longer.
+    // of at most one recording when longer. One that gives no note is kept pending (listed by
+    // `notes pending`, sent again from its failed piece by `notes retry`); a file that could
+    // not be decoded leaves nothing behind.
     AudioImport import(state, *platform.context().clock, source);
 
     // A note that could not be stored is printed all the same, but the command fails.
@@ -87,8 +65,10 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
     }
     const QString why =
         completion.failure().isEmpty() ? QStringLiteral("No note was made.") : completion.failure();
-    if (!search)
-        keepPending(state, import, why, err);
+    // The reason stays the last line.
+    if (!import.pendingId().isEmpty())
+        err << "Kept pending as " << import.pendingId() << " (talvio notes retry "
+            << import.pendingId() << ")" << Qt::endl;
     err << why << Qt::endl;
     return 1;
 }

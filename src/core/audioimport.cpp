@@ -1,10 +1,13 @@
 #include "core/audioimport.h"
 
+#include "core/pendingrecordings.h"
 #include "core/piecetranscription.h"
 #include "core/whisperstate.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 namespace {
@@ -24,6 +27,38 @@ AudioImport::~AudioImport()
         m_worker->wait();
         delete m_worker;
     }
+    // Gone while it worked (the window closed): nothing of it stays behind.
+    if (m_stage == Stage::decoding || m_stage == Stage::transcribing || m_stage == Stage::cancelled)
+        removeRecording();
+}
+
+void AudioImport::removeRecording()
+{
+    if (!m_recording.isEmpty())
+        QFile::remove(m_recording);
+}
+
+void AudioImport::keepPending(FailureKind kind, const QString &detail, const QString &relayMessage)
+{
+    if (m_searching || m_recording.isEmpty() || !QFile::exists(m_recording))
+        return;
+    std::optional<PieceProgress> progress;
+    if (pieceCount() > 1) {
+        progress = PieceProgress{m_split.pieceSamples, 0, {}};
+        if (m_failedPiece >= 0 && m_pieces) {
+            progress->failedPiece = m_failedPiece;
+            progress->texts = m_pieces->texts().mid(0, m_failedPiece);
+        }
+    }
+    QString error;
+    const std::optional<PendingRecording> kept = m_state.pendingRecordings()->keep(
+        m_recording, m_timestamp, kind, detail, &error, QFileInfo(m_source).fileName(), progress);
+    if (!kept) {
+        console::print(QStringLiteral("Failed to keep the recording: ") + error);
+        return;
+    }
+    m_pendingId = kept->id;
+    m_state.reportFailure(kind, detail, relayMessage);
 }
 
 void AudioImport::setStage(Stage stage, const QString &status)
@@ -50,6 +85,7 @@ void AudioImport::start()
     if (!target)
         return fail(QStringLiteral("Cannot place the recording: ") + error);
     m_recording = *target;
+    m_searching = m_state.isSearching();
     setStage(Stage::decoding, QStringLiteral("Decoding"));
 
     // The worker only reads the file and writes the pieces; what it finds comes back to this
@@ -84,37 +120,38 @@ void AudioImport::decoded(SplitAudioFile split)
 {
     m_worker->wait();
     m_split = std::move(split);
-    if (m_stage == Stage::cancelled) {
-        QFile::remove(m_recording);
-        return;
-    }
+    if (m_stage == Stage::cancelled)
+        return removeRecording();
     if (m_split.error) {
-        QFile::remove(m_recording);
+        removeRecording();
         return fail(QStringLiteral("Cannot transcribe %1: %2").arg(m_source, *m_split.error));
     }
+    m_timestamp = m_clock.now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     if (!m_state.checkMonthlyUse()) {
         m_state.requestReviewIfDue();
+        keepPending(FailureKind::monthlyLimit, QString());
         return fail(QStringLiteral("The monthly limit of 1000 transcriptions has been reached."));
     }
-    m_timestamp = m_clock.now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     m_pieces = new PieceTranscription(m_state.openAIWhisperAPI(), m_split.pieces, this);
     connect(m_pieces, &PieceTranscription::pieceStarted, this, [this](int index, int count) {
         m_progress = decodingShare + (1 - decodingShare) * index / count;
         setStage(Stage::transcribing, QStringLiteral("piece %1 of %2").arg(index + 1).arg(count));
         emit pieceStarted(index, count);
     });
-    connect(m_pieces, &PieceTranscription::failed, this,
-            [this](int index, const QString &description) {
-                m_failedPiece = index;
-                const QString where =
-                    m_pieces->count() > 1
-                        ? QStringLiteral(" (piece %1 of %2)").arg(index + 1).arg(m_pieces->count())
-                        : QString();
-                fail(QStringLiteral("Transcription failed%1: %2").arg(where, description));
-            });
+    connect(
+        m_pieces, &PieceTranscription::failed, this, [this](int index, const QString &description) {
+            m_failedPiece = index;
+            const QString where =
+                m_pieces->count() > 1
+                    ? QStringLiteral(" (piece %1 of %2)").arg(index + 1).arg(m_pieces->count())
+                    : QString();
+            keepPending(m_pieces->failureKind(), description, m_pieces->lastFailure().relayMessage);
+            fail(QStringLiteral("Transcription failed%1: %2").arg(where, description));
+        });
     connect(m_pieces, &PieceTranscription::finished, this, [this](const QString &transcript) {
         if (transcript.isEmpty()) {
             m_state.processTranscript(transcript, m_timestamp, m_recording, {}); // prints it
+            keepPending(FailureKind::emptyTranscript, QString());
             return fail(QStringLiteral("The transcript is empty."));
         }
         m_progress = 1;
@@ -126,25 +163,12 @@ void AudioImport::decoded(SplitAudioFile split)
         m_state.processTranscript(transcript, m_timestamp, m_recording,
                                   [this] { m_state.requestReviewIfDue(); });
     });
-    sendPieces(0);
-}
-
-void AudioImport::sendPieces(int from)
-{
-    m_failedPiece = -1;
-    m_pieces->start(from, m_pieces->texts());
+    m_pieces->start();
 }
 
 FailureKind AudioImport::failureKind() const
 {
     return m_pieces ? m_pieces->failureKind() : FailureKind::unreadableAudio;
-}
-
-void AudioImport::resume()
-{
-    if (m_stage != Stage::failed || !m_pieces || m_failedPiece < 0)
-        return;
-    sendPieces(m_failedPiece);
 }
 
 void AudioImport::cancel()
@@ -155,6 +179,6 @@ void AudioImport::cancel()
     delete m_pieces; // replies still on their way find no one to tell
     m_pieces = nullptr;
     if (m_stage != Stage::waiting && !m_worker->isRunning())
-        QFile::remove(m_recording);
+        removeRecording(); // else decoded() removes it once the worker has stopped
     setStage(Stage::cancelled, QStringLiteral("Cancelled"));
 }

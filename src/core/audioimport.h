@@ -18,7 +18,10 @@ class WhisperState;
 // pieces of at most one recording's length off the main thread; the pieces go to speech
 // recognition in order, and their joined text goes through the current mode as the transcript
 // of one recording would. The whole converted audio is kept where a recording made now would be.
-// A piece that fails stops the import: failedPiece() says which, resume() goes on from it.
+// An import that gives no note after its audio was converted (a piece failed, the month's
+// transcriptions are used up, nothing was recognised) stops, and its converted audio becomes a
+// pending recording that remembers its pieces and the texts already received: retrying it goes
+// on from the failed piece. Voice search keeps nothing.
 class AudioImport : public QObject {
     Q_OBJECT
 public:
@@ -29,10 +32,9 @@ public:
     ~AudioImport() override;
 
     void start();
-    // Stops decoding or sending; a text already handed to the mode is not taken back.
+    // Stops decoding or sending and removes the converted audio; a text already handed to the
+    // mode is not taken back.
     void cancel();
-    // After a failed piece: sends from that piece on, keeping the texts of those before.
-    void resume();
 
     const QString &source() const { return m_source; }
     // Where the whole converted audio is kept (empty before start).
@@ -48,6 +50,8 @@ public:
     int pieceCount() const { return int(m_split.pieces.size()); }
     int failedPiece() const { return m_failedPiece; }
     const std::vector<qint64> &pieceSamples() const { return m_split.pieceSamples; }
+    // The pending recording this import became when it failed (empty when it did not).
+    const QString &pendingId() const { return m_pendingId; }
 
 signals:
     void changed();
@@ -60,9 +64,11 @@ signals:
 
 private:
     void decoded(SplitAudioFile split);
-    void sendPieces(int from);
     void setStage(Stage stage, const QString &status);
     void fail(const QString &reason);
+    // Moves the converted audio to the pending recordings with how far its pieces got.
+    void keepPending(FailureKind kind, const QString &detail, const QString &relayMessage = {});
+    void removeRecording();
 
     WhisperState &m_state;
     const Clock &m_clock;
@@ -75,6 +81,8 @@ private:
     QString m_status;
     int m_failedPiece = -1;
     QString m_timestamp;
+    bool m_searching = false;
+    QString m_pendingId;
     QThread *m_worker = nullptr;
     std::shared_ptr<std::atomic<bool>> m_cancelled = std::make_shared<std::atomic<bool>>(false);
     PieceTranscription *m_pieces = nullptr;

@@ -32,17 +32,24 @@ QVariant PendingRecordings::data(const QModelIndex &index, int role) const
         return failures::code(item.reason);
     case RetryingRole:
         return m_retrying.contains(item.id);
+    case SourceRole:
+        return item.source;
+    case RetryPieceRole:
+        return m_retryPieces.value(item.id);
+    case ProgressRole:
+        return item.pieces ? tr("%1 of %2 pieces done")
+                                 .arg(item.pieces->failedPiece)
+                                 .arg(item.pieces->pieceSamples.size())
+                           : QString();
     }
     return {};
 }
 
 QHash<int, QByteArray> PendingRecordings::roleNames() const
 {
-    return {{IdRole, "pendingId"},
-            {TimestampRole, "timestamp"},
-            {ReasonRole, "reason"},
-            {ReasonCodeRole, "reasonCode"},
-            {RetryingRole, "retrying"}};
+    return {{IdRole, "pendingId"},           {TimestampRole, "timestamp"},  {ReasonRole, "reason"},
+            {ReasonCodeRole, "reasonCode"},  {RetryingRole, "retrying"},    {SourceRole, "source"},
+            {ProgressRole, "pieceProgress"}, {RetryPieceRole, "retryPiece"}};
 }
 
 int PendingRecordings::rowOf(const QString &id) const
@@ -69,7 +76,8 @@ void PendingRecordings::persist()
 std::optional<PendingRecording> PendingRecordings::keep(const QString &recordingFile,
                                                         const QString &timestamp,
                                                         FailureKind reason, const QString &detail,
-                                                        QString *error)
+                                                        QString *error, const QString &source,
+                                                        const std::optional<PieceProgress> &pieces)
 {
     PendingRecording item;
     item.id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
@@ -77,6 +85,8 @@ std::optional<PendingRecording> PendingRecordings::keep(const QString &recording
     item.reason = reason;
     item.detail = detail;
     item.audioFilename = item.id + QStringLiteral(".wav");
+    item.source = source;
+    item.pieces = pieces;
     // The audio first: a crash before the index is written leaves a file that load() adopts.
     if (!m_store.takeAudio(recordingFile, item.audioFilename, error))
         return std::nullopt;
@@ -91,13 +101,16 @@ std::optional<PendingRecording> PendingRecordings::keep(const QString &recording
     return item;
 }
 
-void PendingRecordings::update(const QString &id, FailureKind reason, const QString &detail)
+void PendingRecordings::update(const QString &id, FailureKind reason, const QString &detail,
+                               const std::optional<PieceProgress> &pieces)
 {
     const int row = rowOf(id);
     if (row < 0)
         return;
     m_items[row].reason = reason;
     m_items[row].detail = detail;
+    if (pieces && m_items[row].pieces)
+        m_items[row].pieces = pieces;
     persist();
     emit dataChanged(index(row), index(row));
 }
@@ -111,6 +124,7 @@ std::optional<PendingRecording> PendingRecordings::take(const QString &id)
     const PendingRecording item = m_items.takeAt(row);
     endRemoveRows();
     m_retrying.remove(id);
+    m_retryPieces.remove(id);
     persist();
     emit countChanged();
     return item;
@@ -124,9 +138,19 @@ void PendingRecordings::setRetrying(const QString &id, bool retrying)
         m_retrying.insert(id);
     else
         m_retrying.remove(id);
+    m_retryPieces.remove(id);
     const int row = rowOf(id);
     if (row >= 0)
-        emit dataChanged(index(row), index(row), {RetryingRole});
+        emit dataChanged(index(row), index(row), {RetryingRole, RetryPieceRole});
+}
+
+void PendingRecordings::setRetryPiece(const QString &id, int index, int count)
+{
+    const int row = rowOf(id);
+    if (row < 0 || !m_retrying.contains(id))
+        return;
+    m_retryPieces.insert(id, tr("piece %1 of %2").arg(index + 1).arg(count));
+    emit dataChanged(this->index(row), this->index(row), {RetryPieceRole});
 }
 
 void PendingRecordings::reload()

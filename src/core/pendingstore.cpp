@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 const QString indexName = QStringLiteral("index.json");
@@ -16,6 +17,42 @@ bool isBareName(const QString &name)
 {
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') &&
            name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+void encodePieces(const PieceProgress &pieces, QJsonObject &object)
+{
+    QJsonArray samples;
+    for (const qint64 count : pieces.pieceSamples)
+        samples.append(double(count));
+    object.insert(QStringLiteral("pieceSamples"), samples);
+    object.insert(QStringLiteral("failedPiece"), pieces.failedPiece);
+    object.insert(QStringLiteral("pieceTexts"), QJsonArray::fromStringList(pieces.texts));
+}
+
+// The progress of a cut file, or nullopt when the entry has none (a single recording, as every
+// entry written before files were cut) or what it has makes no sense.
+std::optional<PieceProgress> decodePieces(const QJsonObject &object)
+{
+    const QJsonValue samples = object.value(QLatin1String("pieceSamples"));
+    if (!samples.isArray())
+        return std::nullopt;
+    PieceProgress pieces;
+    for (const QJsonValue &value : samples.toArray()) {
+        const double count = value.toDouble(-1);
+        if (count < 1 || count != double(qint64(count)))
+            return std::nullopt;
+        pieces.pieceSamples.push_back(qint64(count));
+    }
+    const int count = int(pieces.pieceSamples.size());
+    if (count < 2)
+        return std::nullopt;
+    for (const QJsonValue &text : object.value(QLatin1String("pieceTexts")).toArray())
+        pieces.texts << text.toString();
+    // Texts missing for pieces before the failed one are asked for again rather than dropped.
+    pieces.failedPiece = std::clamp(object.value(QLatin1String("failedPiece")).toInt(0), 0,
+                                    std::min(count - 1, int(pieces.texts.size())));
+    pieces.texts = pieces.texts.mid(0, pieces.failedPiece);
+    return pieces;
 }
 } // namespace
 
@@ -30,11 +67,16 @@ QByteArray PendingStore::encode(const QList<PendingRecording> &items)
 {
     QJsonArray array;
     for (const PendingRecording &item : items) {
-        array.append(QJsonObject{{QStringLiteral("id"), item.id},
-                                 {QStringLiteral("timestamp"), item.timestamp},
-                                 {QStringLiteral("reason"), failures::code(item.reason)},
-                                 {QStringLiteral("detail"), item.detail},
-                                 {QStringLiteral("audioFilename"), item.audioFilename}});
+        QJsonObject object{{QStringLiteral("id"), item.id},
+                           {QStringLiteral("timestamp"), item.timestamp},
+                           {QStringLiteral("reason"), failures::code(item.reason)},
+                           {QStringLiteral("detail"), item.detail},
+                           {QStringLiteral("audioFilename"), item.audioFilename}};
+        if (!item.source.isEmpty())
+            object.insert(QStringLiteral("source"), item.source);
+        if (item.pieces)
+            encodePieces(*item.pieces, object);
+        array.append(object);
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }
@@ -54,6 +96,8 @@ std::optional<QList<PendingRecording>> PendingStore::decode(const QByteArray &by
                           .value_or(FailureKind::unreachable);
         item.detail = object.value(QLatin1String("detail")).toString();
         item.audioFilename = object.value(QLatin1String("audioFilename")).toString();
+        item.source = object.value(QLatin1String("source")).toString();
+        item.pieces = decodePieces(object);
         if (!item.id.isEmpty() && isBareName(item.audioFilename))
             items << item;
     }

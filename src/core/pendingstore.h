@@ -4,7 +4,19 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
+
+// How far a kept audio file that was cut into pieces got: where its pieces end, the first piece
+// still without a text, and the texts of those before it. A retry sends from that piece on.
+struct PieceProgress {
+    std::vector<qint64> pieceSamples; // each piece's length in samples, in order
+    int failedPiece = 0;              // 0-based
+    QStringList texts;                // one per piece before failedPiece
+
+    bool operator==(const PieceProgress &) const = default;
+};
 
 // One recording that did not become a note, kept with its reason until it does or the user
 // discards it.
@@ -14,6 +26,10 @@ struct PendingRecording {
     FailureKind reason = FailureKind::unreachable;
     QString detail;        // the console's description of the last failure
     QString audioFilename; // a bare file name in the pending folder
+    // Set for an imported file cut into pieces; a plain recording has none.
+    std::optional<PieceProgress> pieces;
+    // The name of the imported file this audio came from (empty for a recording).
+    QString source;
 };
 
 // The kept recordings on disk: their audio in a folder of their own (beside the documents

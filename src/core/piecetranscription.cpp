@@ -35,7 +35,15 @@ char32_t lastOf(const QString &text)
 
 PieceTranscription::PieceTranscription(OpenAIWhisperAPI &whisper, QStringList pieces,
                                        QObject *parent)
-    : QObject(parent), m_whisper(whisper), m_pieces(std::move(pieces))
+    : PieceTranscription(
+          whisper, int(pieces.size()),
+          [pieces](int index, QString *) { return std::optional<QString>(pieces.value(index)); },
+          parent)
+{}
+
+PieceTranscription::PieceTranscription(OpenAIWhisperAPI &whisper, int count, PieceFile file,
+                                       QObject *parent)
+    : QObject(parent), m_whisper(whisper), m_count(count), m_file(std::move(file))
 {}
 
 void PieceTranscription::start(int from, const QStringList &earlierTexts)
@@ -54,9 +62,18 @@ void PieceTranscription::sendNext()
         return;
     }
     emit pieceStarted(index, count());
+    QString error;
+    const std::optional<QString> file = m_file(index, &error);
+    if (!file) {
+        m_lastFailure = RelayFailure{};
+        m_lastFailure.kind = RelayFailure::Kind::unreadableAudio;
+        m_lastFailure.description = error;
+        emit failed(index, error);
+        return;
+    }
     QPointer<PieceTranscription> self(this);
     m_whisper.transcribe(
-        m_pieces[index], std::nullopt,
+        *file, std::nullopt,
         [self, index](const QString &text) {
             if (!self || self->m_texts.size() != index)
                 return;
@@ -64,9 +81,9 @@ void PieceTranscription::sendNext()
             self->sendNext();
         },
         [self, index](const RelayFailure &failure) {
-            if (!self)
+            if (!self || self->m_texts.size() != index)
                 return;
-            self->m_failureKind = failures::kindOf(failure);
+            self->m_lastFailure = failure;
             emit self->failed(index, failure.description);
         });
 }

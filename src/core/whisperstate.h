@@ -27,6 +27,7 @@ class PendingRecordings;
 class PendingRetrier;
 class RelayStatus;
 struct PendingRecording;
+struct PieceProgress;
 struct PlatformError;
 struct RelayFailure;
 
@@ -197,8 +198,9 @@ public:
 
     // Recordings that did not become notes, kept with their reason (voice search keeps none).
     PendingRecordings *pendingRecordings() const { return m_pending.get(); }
-    // Sends a kept recording through the current mode as a fresh recording would go; false when
-    // there is no such item or a retry of it is already in flight.
+    // Sends a kept recording through the current mode as a fresh recording would go (a cut file
+    // from its failed piece on, its earlier texts joined in front); false when there is no such
+    // item or a retry of it is already in flight.
     Q_INVOKABLE bool retryPending(const QString &id);
     // Removes the item and its audio; false when there is no such item.
     Q_INVOKABLE bool discardPending(const QString &id);
@@ -278,6 +280,8 @@ signals:
     void transcriptionFailed(const QString &reason);
     // A kept recording was sent again and ended: as a note (becameNote) or kept still.
     void pendingRetryEnded(const QString &id, bool becameNote);
+    // A retry of a cut file sends piece index (0-based) of count.
+    void pendingPieceStarted(const QString &id, int index, int count);
     // Any failure the window reports, with its text as shown.
     void failureReported(FailureKind kind, const QString &text);
     // The review notification: enough notes exist and the review may still be asked for.
@@ -356,9 +360,14 @@ private:
     void transcribe(const QString &file, const std::optional<PendingRecording> &pending);
     // A transcription that gave no note: keeps the recording (a fresh one is moved in with
     // reason; a kept one gets the new reason), unless it was a voice search, and says why.
+    // A kept cut file's progress moves to pieces when given.
     void holdRecording(const QString &file, const QString &timestamp, FailureKind reason,
                        const RelayFailure *failure, bool searching,
-                       const std::optional<PendingRecording> &pending);
+                       const std::optional<PendingRecording> &pending,
+                       const PieceProgress *pieces = nullptr);
+    // The retry of a kept cut file: its pieces cut again from the kept audio and sent from the
+    // failed one on.
+    void retryPieces(const PendingRecording &pending);
     // A kept recording that got its transcript: off the list, its audio where a fresh
     // recording's would be now (the documents folder, or removed when sound is not archived).
     QString releasePending(const PendingRecording &pending);

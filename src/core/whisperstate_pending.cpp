@@ -1,7 +1,9 @@
 // Recordings that did not become notes: kept with their reason, sent again on request, and the
 // failure messages the window shows.
 #include "core/failurenotices.h"
+#include "core/pendingpieces.h"
 #include "core/pendingrecordings.h"
+#include "core/piecetranscription.h"
 #include "core/whisperstate.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -11,6 +13,44 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+// One retry of a kept cut file: the folder its pieces are written to, one at a time, and the
+// transcription sending them. Goes when the retry ends.
+class PieceRetryRun : public QObject {
+public:
+    PieceRetryRun(const QString &keptAudio, const PieceProgress &progress,
+                  OpenAIWhisperAPI &whisper, QObject *parent)
+        : QObject(parent), m_kept(keptAudio, progress.pieceSamples)
+    {
+        pieces = new PieceTranscription(
+            whisper, int(progress.pieceSamples.size()),
+            [this](int index, QString *error) -> std::optional<QString> {
+                if (!m_folder.isValid()) {
+                    *error = QStringLiteral("no temporary folder for the pieces");
+                    return std::nullopt;
+                }
+                // The piece sent before this one is no longer needed.
+                if (!m_lastPiece.isEmpty())
+                    QFile::remove(m_lastPiece);
+                const std::optional<QString> piece = m_kept.write(index, m_folder.path(), error);
+                m_lastPiece = piece.value_or(QString());
+                return piece;
+            },
+            this);
+    }
+
+    PieceTranscription *pieces = nullptr;
+
+private:
+    PendingPieces m_kept;
+    QTemporaryDir m_folder;
+    QString m_lastPiece;
+};
+
+} // namespace
 
 void WhisperState::reportFailure(FailureKind kind, const QString &detail,
                                  const QString &relayMessage)
@@ -28,11 +68,13 @@ void WhisperState::reportFailure(FailureKind kind, const QString &detail,
 
 void WhisperState::holdRecording(const QString &file, const QString &timestamp, FailureKind reason,
                                  const RelayFailure *failure, bool searching,
-                                 const std::optional<PendingRecording> &pending)
+                                 const std::optional<PendingRecording> &pending,
+                                 const PieceProgress *pieces)
 {
     const QString detail = failure ? failure->description : QString();
     if (pending) {
-        m_pending->update(pending->id, reason, detail);
+        m_pending->update(pending->id, reason, detail,
+                          pieces ? std::optional<PieceProgress>(*pieces) : std::nullopt);
         m_pending->setRetrying(pending->id, false);
     } else if (!searching) {
         QString error;
@@ -67,8 +109,73 @@ bool WhisperState::retryPending(const QString &id)
     if (!item || m_pending->isRetrying(id))
         return false;
     m_pending->setRetrying(id, true);
-    transcribe(m_pending->store().audioPath(item->audioFilename), item);
+    if (item->pieces)
+        retryPieces(*item);
+    else
+        transcribe(m_pending->store().audioPath(item->audioFilename), item);
     return true;
+}
+
+void WhisperState::retryPieces(const PendingRecording &pending)
+{
+    const QString file = m_pending->store().audioPath(pending.audioFilename);
+    if (!checkMonthlyUse()) {
+        requestReviewIfDue();
+        holdRecording(file, pending.timestamp, FailureKind::monthlyLimit, nullptr, false, pending);
+        emit transcriptionFailed(
+            QStringLiteral("The monthly limit of 1000 transcriptions has been reached."));
+        return;
+    }
+    setCreatedMessageId(std::nullopt);
+    setCreatedMessageHashtag(std::nullopt);
+    setIsProcessing(true);
+    requestStarted(); // the whole run counts as one request
+    auto *run = new PieceRetryRun(file, *pending.pieces, *m_whisper, this);
+    PieceTranscription *pieces = run->pieces;
+    connect(pieces, &PieceTranscription::pieceStarted, this, [this, id = pending.id](int i, int n) {
+        m_pending->setRetryPiece(id, i, n);
+        emit pendingPieceStarted(id, i, n);
+    });
+    connect(pieces, &PieceTranscription::failed, this,
+            [this, run, pieces, pending, file](int index, const QString &description) {
+                run->deleteLater();
+                requestEnded();
+                leaveProcessingIfIdle();
+                // Discarded while its retry was out: the user no longer wants it.
+                if (!m_pending->find(pending.id))
+                    return;
+                PieceProgress progress = *pending.pieces;
+                progress.failedPiece = index;
+                progress.texts = pieces->texts().mid(0, index);
+                const RelayFailure failure = pieces->lastFailure();
+                holdRecording(file, pending.timestamp, pieces->failureKind(), &failure, false,
+                              pending, &progress);
+                emit transcriptionFailed(QStringLiteral("Transcription failed (piece %1 of %2): %3")
+                                             .arg(index + 1)
+                                             .arg(pieces->count())
+                                             .arg(description));
+            });
+    connect(pieces, &PieceTranscription::finished, this,
+            [this, run, pending, file](const QString &transcript) {
+                run->deleteLater();
+                requestEnded();
+                if (!m_pending->find(pending.id)) {
+                    leaveProcessingIfIdle();
+                    return;
+                }
+                if (transcript.isEmpty()) {
+                    processTranscript(transcript, pending.timestamp, file, {}); // prints it
+                    holdRecording(file, pending.timestamp, FailureKind::emptyTranscript, nullptr,
+                                  false, pending);
+                    emit transcriptionFailed(QStringLiteral("The transcript is empty."));
+                    return;
+                }
+                const QString recording = releasePending(pending);
+                processTranscript(transcript, pending.timestamp, recording,
+                                  [this] { requestReviewIfDue(); });
+                emit pendingRetryEnded(pending.id, true);
+            });
+    pieces->start(pending.pieces->failedPiece, pending.pieces->texts);
 }
 
 bool WhisperState::discardPending(const QString &id)

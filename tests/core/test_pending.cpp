@@ -1,12 +1,17 @@
 // Recordings that did not become notes: kept with their reason for every kind of failure, shown
 // as a message, kept across a restart, and retried into exactly one note.
+#include "audio/audiofixtures.h"
+#include "audio/wavreader.h"
+#include "core/audioimport.h"
 #include "core/failurenotices.h"
 #include "core/pendingrecordings.h"
 #include "core/pendingretrier.h"
 #include "flowfixture.h"
+#include "sentaudio.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <numeric>
 
 Q_DECLARE_METATYPE(ScriptedReply)
 
@@ -42,7 +47,51 @@ struct PendingFixture : FlowFixture {
         state->transcribeRecording(file);
         return file;
     }
+
+    // 400 s of sound with quiet stretches that cut it into three pieces (about 171, 159.5 and
+    // 69.5 s), as a file brought in from elsewhere.
+    QString longFile()
+    {
+        const QString path = QDir(platform.root()).filePath("lecture.wav");
+        if (!audiofixtures::writeWav(
+                path, audiofixtures::soundWithQuiet(400, {{150, 1}, {170, 2}, {330, 1}})))
+            return {};
+        return path;
+    }
+
+    // The .wav files in the documents folder.
+    QStringList documentsAudio() const
+    {
+        return QDir(platform.documentsFolder()).entryList({"*.wav"}, QDir::Files);
+    }
+
+    // The samples of each transcription request from the from-th request on.
+    QList<qint64> piecesSentSince(qsizetype from) const
+    {
+        QList<qint64> sent;
+        for (qsizetype i = from; i < relay.requests().size(); ++i)
+            if (relay.requests()[i].service() == "openai-whisper")
+                sent << samplesSent(relay.requests()[i]);
+        return sent;
+    }
+
+    // Starts over from what is stored, as the next launch would.
+    void restart()
+    {
+        state = std::make_unique<WhisperState>(platform.context());
+        settle();
+    }
 };
+
+ScriptedReply refusal()
+{
+    return ScriptedReply::json(503, R"({"error":{"message":"engine busy"}})");
+}
+
+QList<qint64> slice(const std::vector<qint64> &all, int from, int to)
+{
+    return QList<qint64>(all.begin() + from, all.begin() + to);
+}
 
 } // namespace
 
@@ -131,6 +180,262 @@ private slots:
         QVERIFY(QFile::exists(
             QDir(f.platform.documentsFolder()).filePath(f.state->messages()[0].audioFilename)));
         QVERIFY(!f.state->isProcessing());
+    }
+
+    // An imported file cut into three pieces whose piece `failAt` fails: kept pending with its
+    // pieces, the failed one and the texts before it, the documents folder left empty. A retry
+    // sends exactly the pieces from the failed one on (a second failure at a later piece moves
+    // the stored piece on), and the note is the join of all texts in order.
+    void cutFileRetriedFromFailedPiece_data()
+    {
+        QTest::addColumn<int>("failAt");
+        QTest::addColumn<int>("failAgainAt"); // -1: the first retry goes through
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("note");
+        const QStringList words{"alpha one", "bravo two", "charlie three"};
+        const QString joined = "alpha one bravo two charlie three";
+        QTest::newRow("piece 2 fails") << 1 << -1 << words << joined;
+        QTest::newRow("piece 3 fails") << 2 << -1 << words << joined;
+        QTest::newRow("piece 1 fails: all are sent again") << 0 << -1 << words << joined;
+        QTest::newRow("piece 2, then piece 3 on the retry") << 1 << 2 << words << joined;
+        QTest::newRow("piece 1, then piece 2 on the retry") << 0 << 1 << words << joined;
+        QTest::newRow("chinese, joined without spaces")
+            << 1 << -1 << QStringList{"我们今天", "讨论天气", "谢谢"} << "我们今天讨论天气谢谢";
+    }
+
+    void cutFileRetriedFromFailedPiece()
+    {
+        QFETCH(int, failAt);
+        QFETCH(int, failAgainAt);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, note);
+        PendingFixture f;
+        f.state->setArchiveSound(true);
+        const QString source = f.longFile();
+        QVERIFY(!source.isEmpty());
+        for (int i = 0; i < failAt; ++i)
+            f.relay.enqueue("openai-whisper", FlowFixture::transcriptReply(texts[i]));
+        f.relay.enqueue("openai-whisper", refusal());
+
+        // The window's path: an import on the state, no screen.
+        auto import = std::make_unique<AudioImport>(*f.state, f.platform.clock, source);
+        QSignalSpy failed(import.get(), &AudioImport::failed);
+        import->start();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        const std::vector<qint64> pieces = import->pieceSamples();
+        QCOMPARE(pieces.size(), size_t(3));
+        QCOMPARE(f.pending().count(), 1);
+        PendingRecording item = f.pending().items().first();
+        QCOMPARE(import->pendingId(), item.id);
+        QCOMPARE(item.reason, FailureKind::errorStatus);
+        QCOMPARE(item.source, QStringLiteral("lecture.wav"));
+        QCOMPARE(item.timestamp, QStringLiteral("2026-12-13 18:00"));
+        QVERIFY(item.pieces);
+        QCOMPARE(item.pieces->pieceSamples, pieces);
+        QCOMPARE(item.pieces->failedPiece, failAt);
+        QCOMPARE(item.pieces->texts, texts.mid(0, failAt));
+        QCOMPARE(f.piecesSentSince(0), slice(pieces, 0, failAt + 1));
+        QVERIFY2(f.documentsAudio().isEmpty(), qPrintable(f.documentsAudio().join(' ')));
+        QCOMPARE(f.state->failureNotices()->count(), 1);
+        QVERIFY(f.state->failureNotices()->texts().first().contains("engine busy"));
+        QTRY_VERIFY(!f.state->isProcessing());
+        import.reset();
+
+        // Kept across a restart; a retry that fails again at a later piece moves the stored
+        // piece on and keeps the texts received meanwhile.
+        f.restart();
+        QCOMPARE(f.pending().items().first().pieces, item.pieces);
+        int from = failAt;
+        if (failAgainAt >= 0) {
+            for (int i = failAt; i < failAgainAt; ++i)
+                f.relay.enqueue("openai-whisper", FlowFixture::transcriptReply(texts[i]));
+            f.relay.enqueue("openai-whisper", refusal());
+            const qsizetype before = f.relay.requests().size();
+            QSignalSpy ended(f.state.get(), &WhisperState::pendingRetryEnded);
+            QVERIFY(f.state->retryPending(item.id));
+            QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
+            QCOMPARE(ended.first().at(1).toBool(), false);
+            QCOMPARE(f.piecesSentSince(before), slice(pieces, failAt, failAgainAt + 1));
+            f.restart();
+            item = f.pending().items().first();
+            QCOMPARE(item.pieces->failedPiece, failAgainAt);
+            QCOMPARE(item.pieces->texts, texts.mid(0, failAgainAt));
+            QCOMPARE(item.pieces->pieceSamples, pieces);
+            QVERIFY(f.state->messages().isEmpty());
+            from = failAgainAt;
+        }
+
+        // The relay answers: exactly the remaining pieces go out, one note of all texts.
+        for (int i = from; i < 3; ++i)
+            f.relay.enqueue("openai-whisper", FlowFixture::transcriptReply(texts[i]));
+        const qsizetype before = f.relay.requests().size();
+        QSignalSpy started(f.state.get(), &WhisperState::pendingPieceStarted);
+        QVERIFY(f.state->retryPending(item.id));
+        QVERIFY(f.waitForNotes(1, 10000));
+        QCOMPARE(f.piecesSentSince(before), slice(pieces, from, 3));
+        QCOMPARE(started.count(), 3 - from);
+        QCOMPARE(started.first().at(1).toInt(), from);
+        QCOMPARE(f.state->messages().size(), 1);
+        QCOMPARE(f.state->messages()[0].text, note);
+        QCOMPARE(f.state->messages()[0].timestamp, item.timestamp);
+        QCOMPARE(f.pending().count(), 0);
+        // The note keeps the whole converted audio; nothing is left in the pending folder.
+        WavInfo info;
+        QVERIFY(!WavReader::inspect(
+            QDir(f.platform.documentsFolder()).filePath(f.state->messages()[0].audioFilename),
+            &info));
+        QCOMPARE(info.frames(), std::accumulate(pieces.begin(), pieces.end(), qint64(0)));
+        QVERIFY(QDir(f.pendingFolder()).entryList({"*.wav"}, QDir::Files).isEmpty());
+        QTRY_VERIFY(!f.state->isProcessing());
+    }
+
+    // An index written by hand, as an older version or a crash left it: entries without pieces
+    // are single recordings; a cut one goes on from its stored piece; pieces that do not fit the
+    // kept audio send nothing and keep the item as unreadable.
+    void storedIndexRetried_data()
+    {
+        QTest::addColumn<QByteArray>("progress"); // extra fields of the entry
+        QTest::addColumn<QList<qint64>>("sent");  // samples of each request
+        QTest::addColumn<QString>("note");        // empty: no note, kept as unreadable audio
+        QTest::newRow("older entry: one recording")
+            << QByteArray() << QList<qint64>{40000} << "whole";
+        QTest::newRow("cut entry: from the stored piece on")
+            << QByteArray(
+                   R"(,"pieceSamples":[16000,16000,8000],"failedPiece":1,"pieceTexts":["one"])")
+            << QList<qint64>{16000, 8000} << "one two three";
+        QTest::newRow("pieces longer than the audio")
+            << QByteArray(R"(,"pieceSamples":[16000,32000],"failedPiece":1,"pieceTexts":["a"])")
+            << QList<qint64>{} << "";
+    }
+
+    void storedIndexRetried()
+    {
+        QFETCH(QByteArray, progress);
+        QFETCH(QList<qint64>, sent);
+        QFETCH(QString, note);
+        PendingFixture f;
+        QVERIFY(QDir().mkpath(f.pendingFolder()));
+        QVERIFY(audiofixtures::writeWav(QDir(f.pendingFolder()).filePath("K1.wav"),
+                                        audiofixtures::sound(40000)));
+        QFile index(QDir(f.pendingFolder()).filePath("index.json"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write(R"([{"id":"K1","timestamp":"2026-01-02 03:04","reason":"unreachable",)"
+                    R"("detail":"","audioFilename":"K1.wav")" +
+                    progress + "}]");
+        index.close();
+        f.restart();
+        QCOMPARE(f.pending().count(), 1);
+        QCOMPARE(f.pending().items().first().pieces.has_value(), !progress.isEmpty());
+        f.relay.enqueue("openai-whisper",
+                        FlowFixture::transcriptReply(sent.size() == 1 ? "whole" : "two"));
+        f.relay.enqueue("openai-whisper", FlowFixture::transcriptReply("three"));
+
+        QSignalSpy ended(f.state.get(), &WhisperState::pendingRetryEnded);
+        QVERIFY(f.state->retryPending("K1"));
+        QTRY_COMPARE(ended.count(), 1);
+        f.settle();
+        QCOMPARE(f.piecesSentSince(0), sent);
+        QCOMPARE(ended.first().at(1).toBool(), !note.isEmpty());
+        if (note.isEmpty()) {
+            QCOMPARE(f.pending().count(), 1);
+            QCOMPARE(f.pending().items().first().reason, FailureKind::unreadableAudio);
+            QCOMPARE(f.pending().items().first().pieces->failedPiece, 1);
+            QVERIFY(f.state->messages().isEmpty());
+        } else {
+            QVERIFY(f.waitForNotes(1));
+            QCOMPARE(f.state->messages().first().text, note);
+            QCOMPARE(f.state->messages().first().timestamp, QStringLiteral("2026-01-02 03:04"));
+            QCOMPARE(f.pending().count(), 0);
+        }
+    }
+
+    // An import stopped while it sends its pieces leaves nothing: no converted audio in the
+    // documents folder, nothing pending.
+    void stoppedImportLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("cancel"); // else the import goes away (the window closes)
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("destroyed") << false;
+    }
+
+    void stoppedImportLeavesNothing()
+    {
+        QFETCH(bool, cancel);
+        PendingFixture f;
+        f.state->setArchiveSound(true);
+        ScriptedReply slow = FlowFixture::transcriptReply("too late");
+        slow.delay = std::chrono::milliseconds(500);
+        f.relay.setDefaultReply(slow);
+        auto import = std::make_unique<AudioImport>(*f.state, f.platform.clock, f.longFile());
+        QSignalSpy started(import.get(), &AudioImport::pieceStarted);
+        import->start();
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 30000);
+        QCOMPARE(f.documentsAudio().size(), 1); // the converted audio while it works
+        if (cancel)
+            import->cancel();
+        else
+            import.reset();
+        QVERIFY(f.documentsAudio().isEmpty());
+        QTest::qWait(700); // the reply arrives and finds no one
+        f.settle();
+        QVERIFY(f.documentsAudio().isEmpty());
+        QCOMPARE(f.pending().count(), 0);
+        QVERIFY(f.state->messages().isEmpty());
+    }
+
+    // What the index holds for a cut file is read back as written; entries written before
+    // files were cut (no pieces) load as single recordings, and progress that makes no sense
+    // never skips a piece.
+    void storedProgress_data()
+    {
+        QTest::addColumn<QByteArray>("entry"); // the fields after id and audioFilename
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<int>("failedPiece");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("older index: a single recording")
+            << QByteArray(R"("timestamp":"2026-01-02 03:04","reason":"timedOut")") << false << 0
+            << QStringList();
+        QTest::newRow("cut file")
+            << QByteArray(R"("pieceSamples":[100,200,300],"failedPiece":2,"pieceTexts":["a","b"])")
+            << true << 2 << QStringList{"a", "b"};
+        QTest::newRow("fewer texts than pieces done: asked again")
+            << QByteArray(R"("pieceSamples":[100,200,300],"failedPiece":2,"pieceTexts":["a"])")
+            << true << 1 << QStringList{"a"};
+        QTest::newRow("failed piece past the end")
+            << QByteArray(R"("pieceSamples":[100,200],"failedPiece":7,"pieceTexts":["a","b","c"])")
+            << true << 1 << QStringList{"a"};
+        QTest::newRow("one piece: a single recording")
+            << QByteArray(R"("pieceSamples":[100],"failedPiece":0,"pieceTexts":[])") << false << 0
+            << QStringList();
+        QTest::newRow("a piece of no length")
+            << QByteArray(R"("pieceSamples":[100,0],"failedPiece":1,"pieceTexts":["a"])") << false
+            << 0 << QStringList();
+        QTest::newRow("not a list") << QByteArray(R"("pieceSamples":"100,200","failedPiece":1)")
+                                    << false << 0 << QStringList();
+    }
+
+    void storedProgress()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, cut);
+        QFETCH(int, failedPiece);
+        QFETCH(QStringList, texts);
+        const std::optional<QList<PendingRecording>> items =
+            PendingStore::decode(R"([{"id":"A1","audioFilename":"A1.wav",)" + entry + "}]");
+        QVERIFY(items);
+        QCOMPARE(items->size(), 1);
+        const PendingRecording &item = items->first();
+        QCOMPARE(item.pieces.has_value(), cut);
+        if (!cut)
+            return;
+        QCOMPARE(item.pieces->failedPiece, failedPiece);
+        QCOMPARE(item.pieces->texts, texts);
+        // Written back and read again, unchanged.
+        const std::optional<QList<PendingRecording>> again =
+            PendingStore::decode(PendingStore::encode(*items));
+        QVERIFY(again);
+        QCOMPARE(again->first().pieces, item.pieces);
+        QCOMPARE(again->first().pieces->pieceSamples, item.pieces->pieceSamples);
     }
 
     void voiceSearchIsNotKept()

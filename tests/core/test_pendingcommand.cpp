@@ -1,8 +1,11 @@
 // The headless commands for kept recordings, run as the user runs them: the real binary against
 // the fake relay.
+#include "audio/audiofixtures.h"
 #include "audio/wavwriter.h"
+#include "sentaudio.h"
 #include "support/fakerelay.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -112,6 +115,62 @@ private slots:
         QCOMPARE(pendingOf(home.path(), stopped).size(), 0);
         QVERIFY(!QFile::exists(audio));
         QCOMPARE(run(home.path(), stopped, {"notes", "list"}).out.count('\n'), 1);
+    }
+
+    // A long mp3 whose second piece fails: kept with its progress, listed with it, and retried
+    // from the failed piece on into one note of all the texts.
+    void cutFileRetriedFromItsFailedPiece()
+    {
+        QTemporaryDir home;
+        FakeRelay relay;
+        const QString wav = home.filePath("lecture.wav");
+        QVERIFY(audiofixtures::writeWav(
+            wav, audiofixtures::soundWithQuiet(400, {{150, 1}, {170, 2}, {330, 1}})));
+        const QString mp3 = home.filePath("lecture.mp3");
+        QVERIFY(audiofixtures::run("lame", {"--quiet", "-b", "64", wav, mp3}));
+        const auto text = [](const char *words) {
+            return ScriptedReply::json(200, QByteArray(R"({"text":")") + words + "\"}");
+        };
+        relay.enqueue("openai-whisper", text("Welcome to the lecture."));
+        relay.enqueue("openai-whisper", ScriptedReply::json(503, R"({"error":"busy"})"));
+
+        const Run failed = run(home.path(), relay.url().toString(), {"transcribe", mp3});
+        QCOMPARE(failed.status, 1);
+        QVERIFY(failed.out.isEmpty());
+        QVERIFY2(failed.err.contains("Transcription failed (piece 2 of 3)"),
+                 qPrintable(failed.err));
+        const QJsonArray pending = pendingOf(home.path(), relay.url().toString());
+        QCOMPARE(pending.size(), 1);
+        const QJsonObject item = pending[0].toObject();
+        const QString id = item["id"].toString();
+        QVERIFY2(failed.err.contains(id), qPrintable(failed.err));
+        QCOMPARE(item["source"].toString(), QStringLiteral("lecture.mp3"));
+        QCOMPARE(item["failedPiece"].toInt(), 1);
+        QCOMPARE(item["pieceTexts"].toArray(), QJsonArray{"Welcome to the lecture."});
+        QList<qint64> pieces;
+        for (const QJsonValue &samples : item["pieceSamples"].toArray())
+            pieces << qint64(samples.toDouble());
+        QCOMPARE(pieces.size(), 3);
+        QCOMPARE(pieces.mid(0, 2), (QList<qint64>{samplesSent(relay.requests()[0]),
+                                                  samplesSent(relay.requests()[1])}));
+        // Nothing of it is left in Documents.
+        QVERIFY(QDir(home.filePath("Documents")).entryList({"*.wav"}, QDir::Files).isEmpty());
+        const Run listed = run(home.path(), relay.url().toString(), {"notes", "pending"});
+        QVERIFY2(listed.out.contains("lecture.mp3  (1 of 3 pieces done)"), qPrintable(listed.out));
+
+        relay.enqueue("openai-whisper", text("Today: the weather."));
+        relay.enqueue("openai-whisper", text("Thank you."));
+        const Run retried = run(home.path(), relay.url().toString(), {"notes", "retry", id});
+        QVERIFY2(retried.status == 0, qPrintable(retried.err));
+        QVERIFY(!retried.err.contains("piece 1 of 3"));
+        QVERIFY2(retried.err.contains("piece 2 of 3\n") && retried.err.contains("piece 3 of 3\n"),
+                 qPrintable(retried.err));
+        QCOMPARE(QJsonDocument::fromJson(retried.out.toUtf8()).object()["text"].toString(),
+                 QStringLiteral("Welcome to the lecture. Today: the weather. Thank you."));
+        QCOMPARE(relay.requests().size(), 4);
+        QCOMPARE(samplesSent(relay.requests()[2]), pieces[1]);
+        QCOMPARE(samplesSent(relay.requests()[3]), pieces[2]);
+        QCOMPARE(pendingOf(home.path(), relay.url().toString()).size(), 0);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "audio/wavreader.h"
 #include "audio/wavwriter.h"
 #include "core/message.h"
+#include "sentaudio.h"
 #include "support/fakerelay.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -65,13 +65,7 @@ struct Fixture {
 // The length in seconds of the WAV recording a request's multipart body carries.
 double secondsSent(const RecordedRequest &request)
 {
-    const qsizetype riff = request.body.indexOf("RIFF");
-    const qsizetype data = request.body.indexOf("data", riff);
-    if (riff < 0 || data < 0)
-        return -1;
-    quint32 bytes = 0;
-    memcpy(&bytes, request.body.constData() + data + 4, 4);
-    return qFromLittleEndian(bytes) / 2.0 / audiofixtures::rate;
+    return double(samplesSent(request)) / audiofixtures::rate;
 }
 
 QJsonObject noteOf(const Result &result)

@@ -48,16 +48,24 @@ ColumnLayout {
             radius: 10
             color: AppPalette.bgGray
 
-            RowLayout {
+            // Plain anchors rather than nested layouts: the row's height follows its texts (a
+            // reason wraps onto more lines), and nothing of that feeds back into their width.
+            Item {
                 id: rowLayout
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
                 anchors.margins: 8
-                spacing: 8
-                ColumnLayout {
-                    Layout.fillWidth: true
+                implicitHeight: Math.max(texts.implicitHeight, cancelButton.implicitHeight)
+                Column {
+                    id: texts
+                    anchors.left: parent.left
+                    anchors.right: cancelButton.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Text {
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: fileName
                         textFormat: Text.PlainText
                         elide: Text.ElideMiddle
@@ -66,13 +74,13 @@ ColumnLayout {
                     }
                     ProgressBar {
                         objectName: "importProgress"
-                        Layout.fillWidth: true
+                        width: parent.width
                         visible: !failed
                         value: progress
                     }
                     Text {
                         objectName: "importStatus"
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: status
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
@@ -81,7 +89,10 @@ ColumnLayout {
                     }
                 }
                 Button {
+                    id: cancelButton
                     objectName: "importCancel"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     text: failed ? qsTr("Dismiss") : qsTr("Cancel")
                     onClicked: importsModel.cancel(index)
                 }

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Talvio
 
-// A recording that did not become a note: when it was made, why, and what can be done.
+// A recording or imported file that did not become a note: what it is, when it was made, why,
+// how far a long file's pieces got, and what can be done.
 Rectangle {
     id: row
     objectName: "pendingRow"
@@ -11,6 +12,9 @@ Rectangle {
     required property string timestamp
     required property string reason
     required property bool retrying
+    required property string source
+    required property string pieceProgress
+    required property string retryPiece
     required property WhisperState whisperState
 
     implicitHeight: layout.implicitHeight + 16
@@ -36,15 +40,23 @@ Rectangle {
             spacing: 2
             Text {
                 objectName: "pendingTime"
-                text: qsTr("Recording of %1").arg(row.timestamp)
+                text: row.source.length > 0 ? qsTr("%1, imported %2").arg(row.source).arg(row.timestamp)
+                                            : qsTr("Recording of %1").arg(row.timestamp)
+                textFormat: Text.PlainText
                 color: AppPalette.textWhite
                 font.pixelSize: 13
                 Layout.fillWidth: true
+                // A file's name may be long: two lines, then shortened at its end.
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Text {
                 objectName: "pendingReason"
-                text: row.retrying ? qsTr("Sending again…") : row.reason
+                text: row.retrying ? (row.retryPiece.length > 0 ? qsTr("Sending again… %1").arg(row.retryPiece)
+                                                                : qsTr("Sending again…"))
+                                   : row.pieceProgress.length > 0 ? qsTr("%1 (%2)").arg(row.reason).arg(row.pieceProgress)
+                                                                  : row.reason
                 textFormat: Text.PlainText
                 color: AppPalette.textWhite
                 opacity: 0.85

@@ -88,12 +88,22 @@ void ImportsModel::addFile(const QString &path)
         if (r >= 0)
             emit dataChanged(index(r), index(r));
     });
-    // Done: the note takes over. Failed: the row stays with the reason; the next file goes on.
+    // Done: the note takes over. Failed after its audio was converted: the pending list takes
+    // over (with the reason and a Retry). Failed before (not decodable): the row stays with the
+    // reason until dismissed. Either way the next file goes on.
     connect(import, &AudioImport::handedOver, this, [this, import] {
         QMetaObject::invokeMethod(
             this, [this, import] { removeImport(import); }, Qt::QueuedConnection);
     });
-    connect(import, &AudioImport::failed, this, &ImportsModel::startNext, Qt::QueuedConnection);
+    connect(
+        import, &AudioImport::failed, this,
+        [this, import] {
+            if (!import->pendingId().isEmpty())
+                removeImport(import);
+            else
+                startNext();
+        },
+        Qt::QueuedConnection);
     startNext();
 }
 

@@ -14,8 +14,9 @@
 // The audio files being brought in, one row each while it works: the file's name, a progress
 // bar's value, what is happening ("Decoding", "piece 2 of 5", or why it failed). One import
 // runs at a time (each takes the place of the recording being made); the others wait. A row
-// goes when its text has become the note, or when cancelled; a failed row stays until
-// dismissed with cancel().
+// goes when its text has become the note, when it was kept pending (the pending list shows it
+// then), or when cancelled; a file that could not be decoded stays until dismissed with
+// cancel().
 class ImportsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
