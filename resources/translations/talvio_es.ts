@@ -324,6 +324,10 @@
         <source>Delete the selected notes?</source>
         <translation>¿Eliminar las notas seleccionadas?</translation>
     </message>
+    <message>
+        <source>Import audio…</source>
+        <translation>Importar audio…</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -439,6 +443,18 @@
         <source>Discard</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>%1, imported %2</source>
+        <translation>%1, importado el %2</translation>
+    </message>
+    <message>
+        <source>Sending again… %1</source>
+        <translation>Enviando de nuevo… %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>RecordControl</name>
@@ -449,6 +465,14 @@
     <message>
         <source>Hide</source>
         <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Stop and transcribe (Space)</source>
+        <translation>Detener y transcribir (Espacio)</translation>
+    </message>
+    <message>
+        <source>Record (Space)</source>
+        <translation>Grabar (Espacio)</translation>
     </message>
 </context>
 <context>
@@ -637,6 +661,133 @@ Se convirtió en un símbolo de la contracultura de los años sesenta: las esper
     <message>
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>No se pudo leer en voz alta la respuesta (%1). La nota se creó sin voz.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSection</name>
+    <message>
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>Seguir en la bandeja al cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the window quits.</source>
+        <translation>Este escritorio no tiene bandeja: al cerrar la ventana se sale.</translation>
+    </message>
+    <message>
+        <source>Type new notes into the active window</source>
+        <translation>Escribir las notas nuevas en la ventana activa</translation>
+    </message>
+    <message>
+        <source>Export notes…</source>
+        <translation>Exportar notas…</translation>
+    </message>
+    <message>
+        <source>Export notes</source>
+        <translation>Exportar notas</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Texto sin formato (*.txt)</translation>
+    </message>
+    <message>
+        <source>Notes exported.</source>
+        <translation>Notas exportadas.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut; you can change its keys in your system settings.</source>
+        <translation>«Iniciar/detener grabación» está registrado como atajo global; puedes cambiar sus teclas en la configuración del sistema.</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut: %1. You can change it in your system settings.</source>
+        <translation>«Iniciar/detener grabación» está registrado como atajo global: %1. Puedes cambiarlo en la configuración del sistema.</translation>
+    </message>
+    <message>
+        <source>To start and stop recording from anywhere, bind the command &quot;talvio toggle&quot; to a key in your desktop&apos;s keyboard settings (GNOME: Settings &gt; Keyboard &gt; Custom Shortcuts; KDE: System Settings &gt; Shortcuts &gt; Add Command).</source>
+        <translation>Para iniciar y detener la grabación desde cualquier lugar, asigna el comando "talvio toggle" a una tecla en la configuración de teclado de tu escritorio (GNOME: Configuración &gt; Teclado &gt; Atajos personalizados; KDE: Preferencias del sistema &gt; Atajos &gt; Añadir orden).</translation>
+    </message>
+    <message>
+        <source>Notes recorded from the shortcut or the tray are typed where you were working.</source>
+        <translation>Las notas grabadas desde el atajo o la bandeja se escriben donde estabas trabajando.</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: new notes are only copied.</source>
+        <translation>No disponible en este escritorio: las notas nuevas solo se copian.</translation>
+    </message>
+    <message>
+        <source>There are no notes to export.</source>
+        <translation>No hay notas que exportar.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsView</name>
+    <message>
+        <source>Import audio…</source>
+        <translation>Importar audio…</translation>
+    </message>
+    <message>
+        <source>Audio and video files (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</source>
+        <translation>Archivos de audio y vídeo (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Note deleted</source>
+        <translation>Nota eliminada</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted</source>
+        <translation>%1 notas eliminadas</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
     </message>
 </context>
 </TS>

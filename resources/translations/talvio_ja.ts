@@ -324,6 +324,10 @@
         <source>Delete the selected notes?</source>
         <translation>選択したメモを削除しますか？</translation>
     </message>
+    <message>
+        <source>Import audio…</source>
+        <translation>音声を読み込む…</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -439,6 +443,18 @@
         <source>Discard</source>
         <translation>破棄</translation>
     </message>
+    <message>
+        <source>%1, imported %2</source>
+        <translation>%1（%2 に読み込み）</translation>
+    </message>
+    <message>
+        <source>Sending again… %1</source>
+        <translation>再送信中… %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>RecordControl</name>
@@ -449,6 +465,14 @@
     <message>
         <source>Hide</source>
         <translation>隠す</translation>
+    </message>
+    <message>
+        <source>Stop and transcribe (Space)</source>
+        <translation>停止して文字起こし (Space)</translation>
+    </message>
+    <message>
+        <source>Record (Space)</source>
+        <translation>録音 (Space)</translation>
     </message>
 </context>
 <context>
@@ -637,6 +661,133 @@
     <message>
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>返答を読み上げられませんでした（%1）。メモは音声なしで作成されました。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSection</name>
+    <message>
+        <source>Desktop</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>ウィンドウを閉じてもトレイで動作を続ける</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the window quits.</source>
+        <translation>このデスクトップにはトレイがありません。ウィンドウを閉じると終了します。</translation>
+    </message>
+    <message>
+        <source>Type new notes into the active window</source>
+        <translation>新しいメモをアクティブなウィンドウに入力する</translation>
+    </message>
+    <message>
+        <source>Export notes…</source>
+        <translation>メモを書き出す…</translation>
+    </message>
+    <message>
+        <source>Export notes</source>
+        <translation>メモを書き出す</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>プレーンテキスト (*.txt)</translation>
+    </message>
+    <message>
+        <source>Notes exported.</source>
+        <translation>メモを書き出しました。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>System default</source>
+        <translation>システムの既定</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut; you can change its keys in your system settings.</source>
+        <translation>「録音の開始/停止」がグローバルショートカットとして登録されています。キーはシステム設定で変更できます。</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut: %1. You can change it in your system settings.</source>
+        <translation>「録音の開始/停止」がグローバルショートカットとして登録されています: %1。システム設定で変更できます。</translation>
+    </message>
+    <message>
+        <source>To start and stop recording from anywhere, bind the command &quot;talvio toggle&quot; to a key in your desktop&apos;s keyboard settings (GNOME: Settings &gt; Keyboard &gt; Custom Shortcuts; KDE: System Settings &gt; Shortcuts &gt; Add Command).</source>
+        <translation>どこからでも録音を開始・停止するには、デスクトップのキーボード設定でコマンド "talvio toggle" をキーに割り当ててください（GNOME: 設定 &gt; キーボード &gt; カスタムショートカット、KDE: システム設定 &gt; ショートカット &gt; コマンドを追加）。</translation>
+    </message>
+    <message>
+        <source>Notes recorded from the shortcut or the tray are typed where you were working.</source>
+        <translation>ショートカットやトレイから録音したメモは、作業中の場所に入力されます。</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: new notes are only copied.</source>
+        <translation>このデスクトップでは使えません。新しいメモはコピーのみされます。</translation>
+    </message>
+    <message>
+        <source>There are no notes to export.</source>
+        <translation>書き出すメモがありません。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 を書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsView</name>
+    <message>
+        <source>Import audio…</source>
+        <translation>音声を読み込む…</translation>
+    </message>
+    <message>
+        <source>Audio and video files (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</source>
+        <translation>音声・動画ファイル (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Note deleted</source>
+        <translation>メモを削除しました</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted</source>
+        <translation>%1 件のメモを削除しました</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
     </message>
 </context>
 </TS>

@@ -324,6 +324,10 @@
         <source>Delete the selected notes?</source>
         <translation>删除所选笔记？</translation>
     </message>
+    <message>
+        <source>Import audio…</source>
+        <translation>导入音频…</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -439,6 +443,18 @@
         <source>Discard</source>
         <translation>丢弃</translation>
     </message>
+    <message>
+        <source>%1, imported %2</source>
+        <translation>%1，导入于 %2</translation>
+    </message>
+    <message>
+        <source>Sending again… %1</source>
+        <translation>正在重新发送… %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>RecordControl</name>
@@ -449,6 +465,14 @@
     <message>
         <source>Hide</source>
         <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Stop and transcribe (Space)</source>
+        <translation>停止并转写（空格键）</translation>
+    </message>
+    <message>
+        <source>Record (Space)</source>
+        <translation>录音（空格键）</translation>
     </message>
 </context>
 <context>
@@ -637,6 +661,133 @@
     <message>
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>无法朗读回复（%1）。笔记已在无语音的情况下创建。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSection</name>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>关闭窗口后在托盘中继续运行</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the window quits.</source>
+        <translation>此桌面没有托盘：关闭窗口即退出。</translation>
+    </message>
+    <message>
+        <source>Type new notes into the active window</source>
+        <translation>将新笔记输入到当前窗口</translation>
+    </message>
+    <message>
+        <source>Export notes…</source>
+        <translation>导出笔记…</translation>
+    </message>
+    <message>
+        <source>Export notes</source>
+        <translation>导出笔记</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>纯文本 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Notes exported.</source>
+        <translation>笔记已导出。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>System default</source>
+        <translation>系统默认</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut; you can change its keys in your system settings.</source>
+        <translation>“开始/停止录音”已注册为全局快捷键；可在系统设置中更改其按键。</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut: %1. You can change it in your system settings.</source>
+        <translation>“开始/停止录音”已注册为全局快捷键：%1。可在系统设置中更改。</translation>
+    </message>
+    <message>
+        <source>To start and stop recording from anywhere, bind the command &quot;talvio toggle&quot; to a key in your desktop&apos;s keyboard settings (GNOME: Settings &gt; Keyboard &gt; Custom Shortcuts; KDE: System Settings &gt; Shortcuts &gt; Add Command).</source>
+        <translation>要在任何地方开始和停止录音，请在桌面的键盘设置中将命令 "talvio toggle" 绑定到一个按键（GNOME：设置 &gt; 键盘 &gt; 自定义快捷键；KDE：系统设置 &gt; 快捷键 &gt; 添加命令）。</translation>
+    </message>
+    <message>
+        <source>Notes recorded from the shortcut or the tray are typed where you were working.</source>
+        <translation>通过快捷键或托盘录制的笔记会输入到你正在工作的位置。</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: new notes are only copied.</source>
+        <translation>此桌面不支持：新笔记只会被复制。</translation>
+    </message>
+    <message>
+        <source>There are no notes to export.</source>
+        <translation>没有可导出的笔记。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsView</name>
+    <message>
+        <source>Import audio…</source>
+        <translation>导入音频…</translation>
+    </message>
+    <message>
+        <source>Audio and video files (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</source>
+        <translation>音频和视频文件 (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Note deleted</source>
+        <translation>笔记已删除</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted</source>
+        <translation>已删除 %1 条笔记</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
     </message>
 </context>
 </TS>

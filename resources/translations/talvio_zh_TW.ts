@@ -324,6 +324,10 @@
         <source>Delete the selected notes?</source>
         <translation>刪除所選筆記？</translation>
     </message>
+    <message>
+        <source>Import audio…</source>
+        <translation>匯入音訊…</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -439,6 +443,18 @@
         <source>Discard</source>
         <translation>捨棄</translation>
     </message>
+    <message>
+        <source>%1, imported %2</source>
+        <translation>%1，匯入於 %2</translation>
+    </message>
+    <message>
+        <source>Sending again… %1</source>
+        <translation>正在重新傳送… %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>RecordControl</name>
@@ -449,6 +465,14 @@
     <message>
         <source>Hide</source>
         <translation>隱藏</translation>
+    </message>
+    <message>
+        <source>Stop and transcribe (Space)</source>
+        <translation>停止並轉寫（空白鍵）</translation>
+    </message>
+    <message>
+        <source>Record (Space)</source>
+        <translation>錄音（空白鍵）</translation>
     </message>
 </context>
 <context>
@@ -637,6 +661,133 @@
     <message>
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>無法朗讀回覆（%1）。筆記已在無語音的情況下建立。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSection</name>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>關閉視窗後在系統匣中繼續執行</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the window quits.</source>
+        <translation>此桌面沒有系統匣：關閉視窗即結束。</translation>
+    </message>
+    <message>
+        <source>Type new notes into the active window</source>
+        <translation>將新筆記輸入到使用中的視窗</translation>
+    </message>
+    <message>
+        <source>Export notes…</source>
+        <translation>匯出筆記…</translation>
+    </message>
+    <message>
+        <source>Export notes</source>
+        <translation>匯出筆記</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>純文字 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Notes exported.</source>
+        <translation>筆記已匯出。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>System default</source>
+        <translation>系統預設</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut; you can change its keys in your system settings.</source>
+        <translation>「開始/停止錄音」已註冊為全域快捷鍵；可在系統設定中變更其按鍵。</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut: %1. You can change it in your system settings.</source>
+        <translation>「開始/停止錄音」已註冊為全域快捷鍵：%1。可在系統設定中變更。</translation>
+    </message>
+    <message>
+        <source>To start and stop recording from anywhere, bind the command &quot;talvio toggle&quot; to a key in your desktop&apos;s keyboard settings (GNOME: Settings &gt; Keyboard &gt; Custom Shortcuts; KDE: System Settings &gt; Shortcuts &gt; Add Command).</source>
+        <translation>要在任何地方開始和停止錄音，請在桌面的鍵盤設定中將指令 "talvio toggle" 綁定到一個按鍵（GNOME：設定 &gt; 鍵盤 &gt; 自訂快捷鍵；KDE：系統設定 &gt; 快捷鍵 &gt; 新增指令）。</translation>
+    </message>
+    <message>
+        <source>Notes recorded from the shortcut or the tray are typed where you were working.</source>
+        <translation>透過快捷鍵或系統匣錄製的筆記會輸入到你正在工作的位置。</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: new notes are only copied.</source>
+        <translation>此桌面不支援：新筆記只會被複製。</translation>
+    </message>
+    <message>
+        <source>There are no notes to export.</source>
+        <translation>沒有可匯出的筆記。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsView</name>
+    <message>
+        <source>Import audio…</source>
+        <translation>匯入音訊…</translation>
+    </message>
+    <message>
+        <source>Audio and video files (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</source>
+        <translation>音訊與視訊檔案 (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Note deleted</source>
+        <translation>筆記已刪除</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted</source>
+        <translation>已刪除 %1 則筆記</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
     </message>
 </context>
 </TS>
