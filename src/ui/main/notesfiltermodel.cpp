@@ -92,9 +92,12 @@ void NotesFilterModel::refilter(bool tagChanged, const QString &previousSearch)
     const bool resumes = canOnlyHide && m_matchesValid && m_foldedSearch.startsWith(previousFolded);
     m_matchAt.resize(size_t(rows), 0);
     auto search = [this](int row, int notesRow, qsizetype from) {
-        const qsizetype at = m_search.mayBeIn(m_notes->foldedMask(notesRow))
-                                 ? m_search.indexIn(m_notes->foldedText(notesRow), from)
-                                 : -1;
+        // No search text matches at once: a tag alone never reads the notes' texts.
+        qsizetype at = from;
+        if (!m_search.isEmpty())
+            at = m_search.mayBeIn(m_notes->foldedMask(notesRow))
+                     ? m_search.indexIn(m_notes->foldedText(notesRow), from)
+                     : -1;
         m_matchAt[size_t(row)] = at;
         return at >= 0;
     };
@@ -103,7 +106,7 @@ void NotesFilterModel::refilter(bool tagChanged, const QString &previousSearch)
     int changes = 0;
     for (int row = 0; row < rows; ++row) {
         const int notesRow = rows - 1 - row;
-        if (row + prefetchDistance < rows) {
+        if (!m_search.isEmpty() && row + prefetchDistance < rows) {
             // Each row's text lies apart from the others'; asking for it early lets the loads
             // overlap instead of waiting on memory row after row.
             const int ahead = row + prefetchDistance;
