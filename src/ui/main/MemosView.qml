@@ -89,21 +89,25 @@ Page {
         }
     }
 
-    NoteColumn {
-        id: column
-        anchors.fill: parent
-        whisperState: memos.whisperState
-        screen: screen
-    }
-
+    // Imports in progress sit above the notes and push them down, so that they never cover the
+    // search field or the kept recordings.
     ImportsView {
         id: importsView
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.topMargin: 4
-        z: 1
+        anchors.topMargin: implicitHeight > 0 ? 4 : 0
         whisperState: memos.whisperState
+    }
+
+    NoteColumn {
+        id: column
+        anchors.top: importsView.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        whisperState: memos.whisperState
+        screen: screen
     }
 
     DropArea {
