@@ -1,5 +1,6 @@
 #include "core/pendingpieces.h"
 
+#include "audio/quietcutter.h"
 #include "audio/wavreader.h"
 #include "audio/wavwriter.h"
 
@@ -24,6 +25,31 @@ std::optional<QString> PendingPieces::check() const
             .arg(info.frames())
             .arg(total);
     return std::nullopt;
+}
+
+std::optional<std::vector<qint64>> PendingPieces::cutIfLong(const QString &file)
+{
+    WavReader reader;
+    if (reader.open(file) || reader.info().format != WavFormat{} ||
+        reader.info().frames() <= QuietCutter::Settings{}.longestPiece)
+        return std::nullopt;
+    std::vector<qint64> pieces;
+    QuietCutter cutter([&pieces](std::span<const qint16> piece) {
+        pieces.push_back(qint64(piece.size()));
+        return true;
+    });
+    constexpr qint64 chunkBytes = 1 << 20;
+    while (!reader.atEnd()) {
+        const QByteArray bytes = reader.read(chunkBytes);
+        if (bytes.isEmpty())
+            return std::nullopt; // unreadable after all: sent whole, it fails with the reason
+        cutter.push({reinterpret_cast<const qint16 *>(bytes.constData()),
+                     size_t(bytes.size()) / sizeof(qint16)});
+    }
+    cutter.finish();
+    if (pieces.size() < 2)
+        return std::nullopt;
+    return pieces;
 }
 
 std::optional<QString> PendingPieces::write(int index, const QString &folder, QString *error) const

@@ -109,7 +109,7 @@ void PendingRecordings::update(const QString &id, FailureKind reason, const QStr
         return;
     m_items[row].reason = reason;
     m_items[row].detail = detail;
-    if (pieces && m_items[row].pieces)
+    if (pieces)
         m_items[row].pieces = pieces;
     persist();
     emit dataChanged(index(row), index(row));

@@ -40,7 +40,8 @@ public:
                                          FailureKind reason, const QString &detail, QString *error,
                                          const QString &source = {},
                                          const std::optional<PieceProgress> &pieces = {});
-    // A kept recording failed again; a cut file's progress moves to where this attempt stopped.
+    // A kept recording failed again; a cut file's progress (or a long recording's, cut on its
+    // retry) moves to where this attempt stopped.
     void update(const QString &id, FailureKind reason, const QString &detail,
                 const std::optional<PieceProgress> &pieces = {});
     // Takes the item off the list; its audio is left where it is for the caller.

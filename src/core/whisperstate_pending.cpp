@@ -109,10 +109,18 @@ bool WhisperState::retryPending(const QString &id)
     if (!item || m_pending->isRetrying(id))
         return false;
     m_pending->setRetrying(id, true);
-    if (item->pieces)
+    const QString file = m_pending->store().audioPath(item->audioFilename);
+    if (item->pieces) {
         retryPieces(*item);
-    else
-        transcribe(m_pending->store().audioPath(item->audioFilename), item);
+    } else if (const auto cut = PendingPieces::cutIfLong(file)) {
+        // Longer than a recording may be yet stored without pieces: cut now, so that a piece
+        // that fails is remembered like an import's.
+        PendingRecording whole = *item;
+        whole.pieces = PieceProgress{*cut, 0, {}};
+        retryPieces(whole);
+    } else {
+        transcribe(file, item);
+    }
     return true;
 }
 

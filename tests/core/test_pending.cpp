@@ -349,6 +349,54 @@ private slots:
         }
     }
 
+    // Audio found in the pending folder without an index entry (a crash between keeping it and
+    // writing the index) may be a long import: a retry cuts it like one instead of sending more
+    // than a recording may hold, and a piece that fails is remembered.
+    void adoptedLongRecordingCutOnRetry()
+    {
+        PendingFixture f;
+        QVERIFY(QDir().mkpath(f.pendingFolder()));
+        const QString kept = QDir(f.pendingFolder()).filePath("ADOPTED.wav");
+        QVERIFY(audiofixtures::writeWav(
+            kept, audiofixtures::soundWithQuiet(400, {{150, 1}, {170, 2}, {330, 1}})));
+        f.restart();
+        QCOMPARE(f.pending().count(), 1);
+        const QString id = f.pending().items().first().id;
+        QVERIFY(!f.pending().items().first().pieces);
+
+        f.relay.enqueue("openai-whisper", FlowFixture::transcriptReply("alpha one"));
+        f.relay.enqueue("openai-whisper", refusal());
+        QSignalSpy ended(f.state.get(), &WhisperState::pendingRetryEnded);
+        QVERIFY(f.state->retryPending(id));
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
+        QCOMPARE(ended.first().at(1).toBool(), false);
+        const QList<qint64> first = f.piecesSentSince(0);
+        QCOMPARE(first.size(), 2);
+        f.restart();
+        const PendingRecording item = f.pending().items().first();
+        QVERIFY(item.pieces);
+        QCOMPARE(item.pieces->pieceSamples.size(), size_t(3));
+        QCOMPARE(item.pieces->failedPiece, 1);
+        QCOMPARE(item.pieces->texts, QStringList{"alpha one"});
+        qint64 total = 0;
+        for (const qint64 piece : item.pieces->pieceSamples) {
+            QVERIFY2(piece <= 180 * 16000, qPrintable(QString::number(piece)));
+            total += piece;
+        }
+        QCOMPARE(total, qint64(400 * 16000));
+        QCOMPARE(first, slice(item.pieces->pieceSamples, 0, 2));
+
+        f.relay.enqueue("openai-whisper", FlowFixture::transcriptReply("bravo two"));
+        f.relay.enqueue("openai-whisper", FlowFixture::transcriptReply("charlie three"));
+        const qsizetype before = f.relay.requests().size();
+        QVERIFY(f.state->retryPending(id));
+        QVERIFY(f.waitForNotes(1, 10000));
+        QCOMPARE(f.piecesSentSince(before), slice(item.pieces->pieceSamples, 1, 3));
+        QCOMPARE(f.state->messages().first().text,
+                 QStringLiteral("alpha one bravo two charlie three"));
+        QCOMPARE(f.pending().count(), 0);
+    }
+
     // An import stopped while it sends its pieces leaves nothing: no converted audio in the
     // documents folder, nothing pending.
     void stoppedImportLeavesNothing_data()
