@@ -358,6 +358,10 @@ private:
                     const Request &request, bool afterInterpretation, const QString &keptName);
     // The transcription of a fresh recording (pending empty) or of a kept one.
     void transcribe(const QString &file, const std::optional<PendingRecording> &pending);
+    // Starts a transcription request, the state processing with no note made yet; false (the
+    // recording held and the user told) when the monthly limit is reached.
+    bool startTranscription(const QString &file, const QString &timestamp, bool searching,
+                            const std::optional<PendingRecording> &pending);
     // A transcription that gave no note: keeps the recording (a fresh one is moved in with
     // reason; a kept one gets the new reason), unless it was a voice search, and says why.
     // A kept cut file's progress moves to pieces when given.

@@ -127,17 +127,9 @@ bool WhisperState::retryPending(const QString &id)
 void WhisperState::retryPieces(const PendingRecording &pending)
 {
     const QString file = m_pending->store().audioPath(pending.audioFilename);
-    if (!checkMonthlyUse()) {
-        requestReviewIfDue();
-        holdRecording(file, pending.timestamp, FailureKind::monthlyLimit, nullptr, false, pending);
-        emit transcriptionFailed(
-            QStringLiteral("The monthly limit of 1000 transcriptions has been reached."));
+    // The whole run counts as one request.
+    if (!startTranscription(file, pending.timestamp, false, pending))
         return;
-    }
-    setCreatedMessageId(std::nullopt);
-    setCreatedMessageHashtag(std::nullopt);
-    setIsProcessing(true);
-    requestStarted(); // the whole run counts as one request
     auto *run = new PieceRetryRun(file, *pending.pieces, *m_whisper, this);
     PieceTranscription *pieces = run->pieces;
     connect(pieces, &PieceTranscription::pieceStarted, this, [this, id = pending.id](int i, int n) {

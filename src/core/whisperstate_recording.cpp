@@ -197,6 +197,23 @@ void WhisperState::transcribeRecording(const QString &file)
     transcribe(file, std::nullopt);
 }
 
+bool WhisperState::startTranscription(const QString &file, const QString &timestamp, bool searching,
+                                      const std::optional<PendingRecording> &pending)
+{
+    if (!checkMonthlyUse()) {
+        requestReviewIfDue();
+        holdRecording(file, timestamp, FailureKind::monthlyLimit, nullptr, searching, pending);
+        emit transcriptionFailed(
+            QStringLiteral("The monthly limit of 1000 transcriptions has been reached."));
+        return false;
+    }
+    setCreatedMessageId(std::nullopt);
+    setCreatedMessageHashtag(std::nullopt);
+    setIsProcessing(true);
+    requestStarted();
+    return true;
+}
+
 void WhisperState::transcribe(const QString &file, const std::optional<PendingRecording> &pending)
 {
     // A voice search is not kept; the mode is read when the request starts.
@@ -205,17 +222,8 @@ void WhisperState::transcribe(const QString &file, const std::optional<PendingRe
     const QString timestamp =
         pending ? pending->timestamp
                 : m_context.clock->now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    if (!checkMonthlyUse()) {
-        requestReviewIfDue();
-        holdRecording(file, timestamp, FailureKind::monthlyLimit, nullptr, searching, pending);
-        emit transcriptionFailed(
-            QStringLiteral("The monthly limit of 1000 transcriptions has been reached."));
+    if (!startTranscription(file, timestamp, searching, pending))
         return;
-    }
-    setCreatedMessageId(std::nullopt);
-    setCreatedMessageHashtag(std::nullopt);
-    setIsProcessing(true);
-    requestStarted();
     m_whisper->transcribe(
         file, std::nullopt,
         [this, timestamp, file, searching, pending](const QString &transcript) {
