@@ -5,9 +5,6 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QDBusVariant>
 
 QDBusArgument &operator<<(QDBusArgument &argument, const PortalShortcut &shortcut)
 {
@@ -43,25 +40,17 @@ void GlobalShortcutPortal::start()
         fail(tr("no session bus"));
         return;
     }
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        portal::service, portal::path, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("Get"));
-    get.setArguments({interface, QStringLiteral("version")});
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(get), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
-        w->deleteLater();
-        const QDBusPendingReply<QDBusVariant> reply = *w;
-        if (reply.isError()) {
-            fail(reply.error().message());
-            return;
-        }
-        m_version = reply.value().variant().toUInt();
-        if (m_version == 0) {
-            fail(tr("the desktop portal has no global shortcuts"));
-            return;
-        }
-        createSession();
-    });
+    portal::readProperties(
+        m_bus, interface, this,
+        [this](const QVariantMap &properties) {
+            m_version = properties.value(QStringLiteral("version")).toUInt();
+            if (m_version == 0) {
+                fail(tr("the desktop portal has no global shortcuts"));
+                return;
+            }
+            createSession();
+        },
+        [this](const QString &error) { fail(error); });
 }
 
 void GlobalShortcutPortal::createSession()

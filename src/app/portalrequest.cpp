@@ -20,6 +20,26 @@ QString objectPathFor(const QDBusConnection &bus, const QString &kind, const QSt
     return path + u'/' + kind + u'/' + sender + u'/' + token;
 }
 
+void readProperties(const QDBusConnection &bus, const QString &interface, QObject *context,
+                    std::function<void(const QVariantMap &)> onRead,
+                    std::function<void(const QString &)> onError)
+{
+    QDBusMessage getAll = QDBusMessage::createMethodCall(
+        service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+    getAll.setArguments({interface});
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(getAll), context);
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, context,
+        [onRead = std::move(onRead), onError = std::move(onError)](QDBusPendingCallWatcher *w) {
+            w->deleteLater();
+            const QDBusPendingReply<QVariantMap> reply = *w;
+            if (reply.isError())
+                onError(reply.error().message());
+            else
+                onRead(reply.value());
+        });
+}
+
 } // namespace portal
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QVariantMap>
+#include <functional>
 
 class QDBusPendingCallWatcher;
 
@@ -18,6 +19,12 @@ QString newToken();
 // Where the portal puts the object for that token: .../desktop/<kind>/<sender>/<token>, the
 // sender being this connection's unique name without ':' and with '.' as '_'.
 QString objectPathFor(const QDBusConnection &bus, const QString &kind, const QString &token);
+// Reads every property of one portal interface (its version, what it offers) without waiting:
+// onRead gets them, or onError the bus's message when the portal or the interface is missing.
+// Nothing is reported once context is gone.
+void readProperties(const QDBusConnection &bus, const QString &interface, QObject *context,
+                    std::function<void(const QVariantMap &)> onRead,
+                    std::function<void(const QString &)> onError);
 
 } // namespace portal
 

@@ -4,9 +4,6 @@
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QDBusVariant>
 
 namespace {
 
@@ -42,27 +39,19 @@ void RemoteDesktopKeyboard::probe()
         fail(tr("no session bus"));
         return;
     }
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        portal::service, portal::path, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("GetAll"));
-    get.setArguments({interface});
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(get), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
-        w->deleteLater();
-        const QDBusPendingReply<QVariantMap> reply = *w;
-        if (reply.isError()) {
-            fail(reply.error().message());
-            return;
-        }
-        m_version = reply.value().value(QStringLiteral("version")).toUInt();
-        const uint types = reply.value().value(QStringLiteral("AvailableDeviceTypes")).toUInt();
-        if (!(types & Keyboard)) {
-            fail(tr("the desktop portal offers no keyboard"));
-            return;
-        }
-        m_offered = true;
-        emit offered();
-    });
+    portal::readProperties(
+        m_bus, interface, this,
+        [this](const QVariantMap &properties) {
+            m_version = properties.value(QStringLiteral("version")).toUInt();
+            const uint types = properties.value(QStringLiteral("AvailableDeviceTypes")).toUInt();
+            if (!(types & Keyboard)) {
+                fail(tr("the desktop portal offers no keyboard"));
+                return;
+            }
+            m_offered = true;
+            emit offered();
+        },
+        [this](const QString &error) { fail(error); });
 }
 
 void RemoteDesktopKeyboard::open(const QString &restoreToken)
