@@ -18,20 +18,26 @@ public:
     void remove(qsizetype row);
     void replace(qsizetype row, const QString &folded);
 
-    qsizetype size() const { return qsizetype(m_start.size()); }
+    qsizetype size() const { return qsizetype(m_rows.size()); }
     QStringView at(qsizetype row) const
     {
-        return QStringView(m_buffer).mid(m_start[size_t(row)], m_length[size_t(row)]);
+        const Row &r = m_rows[size_t(row)];
+        return QStringView(m_buffer).mid(r.start, r.length);
     }
     // The row's TextSearch::characterMask, so that most notes without a search text's letters
     // are passed over without reading them.
-    std::uint64_t mask(qsizetype row) const { return m_mask[size_t(row)]; }
+    std::uint64_t mask(qsizetype row) const { return m_rows[size_t(row)].mask; }
 
 private:
-    qsizetype append(const QString &folded);
+    // Where a row's text lies in the buffer, and which characters it holds.
+    struct Row {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        std::uint64_t mask = 0;
+    };
+    // Appends the text to the buffer.
+    Row append(const QString &folded);
 
     QString m_buffer;
-    std::vector<qsizetype> m_start;
-    std::vector<qsizetype> m_length;
-    std::vector<std::uint64_t> m_mask;
+    std::vector<Row> m_rows;
 };
