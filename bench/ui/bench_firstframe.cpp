@@ -58,28 +58,33 @@ void BM_FirstFrame(benchmark::State &s)
         UrlReviewPrompt noPrompt;
         TalvioWindow window(platform.context(), noPrompt);
         window.load();
-        QEventLoop loop;
+        QEventLoop firstFrame;
         // The first frame drawn once the stored notes are in the state.
-        QObject::connect(window.window(), &QQuickWindow::frameSwapped, &loop, [&] {
-            if (window.whisperState() && window.whisperState()->messageCount() > 0)
-                loop.quit();
-        });
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        loop.exec();
+        const QMetaObject::Connection drawn =
+            QObject::connect(window.window(), &QQuickWindow::frameSwapped, &firstFrame, [&] {
+                if (window.whisperState() && window.whisperState()->messageCount() > 0)
+                    firstFrame.quit();
+            });
+        QTimer::singleShot(10000, &firstFrame, &QEventLoop::quit);
+        firstFrame.exec();
+        QObject::disconnect(drawn);
         s.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
 
-        // The rest of the list, while a zero timer stands for input waiting to be handled.
+        // The rest of the list, while a zero timer stands for input waiting to be handled. A
+        // loop of its own: nothing of the first wait may end this one.
+        QEventLoop rest;
         QElapsedTimer sinceTurn;
         sinceTurn.start();
         qint64 longestTurn = 0;
         QTimer turns;
-        QObject::connect(&turns, &QTimer::timeout, &loop, [&] {
+        QObject::connect(&turns, &QTimer::timeout, &rest, [&] {
             longestTurn = std::max(longestTurn, sinceTurn.restart());
             if (window.whisperState()->messageCount() >= stored)
-                loop.quit();
+                rest.quit();
         });
         turns.start(0);
-        loop.exec();
+        QTimer::singleShot(300000, &rest, &QEventLoop::quit);
+        rest.exec();
         s.counters["all_ms"] = double(timer.elapsed());
         s.counters["longest_turn_ms"] = double(longestTurn);
         s.counters["notes"] = window.whisperState() ? window.whisperState()->messageCount() : 0;

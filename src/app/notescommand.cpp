@@ -93,11 +93,17 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
         // Read row by row, never holding the whole list.
         NoteStore store(*platform.context().settings, *platform.context().folders);
         if (json) {
-            const std::optional<QByteArray> stored = store.storedJson();
-            if (!stored)
+            // The stored forms as one JSON array, written as they are read.
+            bool first = true;
+            const bool read =
+                store.forEachStored([&out, &first](const Message &, QByteArrayView stored) {
+                    out << (first ? '[' : ',') << QString::fromUtf8(stored);
+                    first = false;
+                });
+            if (!read && first)
                 return 1; // the store said why on the console
-            out << QString::fromUtf8(*stored) << Qt::endl;
-            return 0;
+            out << (first ? "[]" : "]") << Qt::endl;
+            return read ? 0 : 1;
         }
         const bool toTerminal = outputescaping::isTerminal(out);
         const bool read = store.forEachStored([&out, toTerminal](const Message &m, QByteArrayView) {

@@ -13,11 +13,12 @@
 
 namespace {
 
+// A state that adds notes without reading the stored ones: listing and retrying kept
+// recordings costs the same in a home of any size.
 std::unique_ptr<WhisperState> loadedState(DesktopPlatform &platform)
 {
-    auto state = std::make_unique<WhisperState>(platform.context());
-    QCoreApplication::sendPostedEvents(state.get(), QEvent::MetaCall); // the stored notes
-    return state;
+    return std::make_unique<WhisperState>(platform.context(), nullptr,
+                                          WhisperState::NoteLoading::AppendOnly);
 }
 
 int listPending(const QStringList &arguments, DesktopPlatform &platform, QTextStream &out,

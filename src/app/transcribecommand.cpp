@@ -27,8 +27,8 @@ int runTranscribeCommand(const QStringList &arguments, DesktopPlatform &platform
     }
 
     platform.playNothing();
-    WhisperState state(platform.context());
-    QCoreApplication::sendPostedEvents(&state, QEvent::MetaCall); // the stored notes
+    // The stored notes are not read: adding one costs the same in a home of any size.
+    WhisperState state(platform.context(), nullptr, WhisperState::NoteLoading::AppendOnly);
     state.setIsSearching(search);
 
     // Decoded into the recording format where a recording made now would be, cut into pieces

@@ -2,33 +2,33 @@
 
 #include "core/pendingrecordings.h"
 #include "core/relaystatus.h"
-#include "core/whisperstate.h"
 #include "platform/scheduler.h"
 
 #include <algorithm>
 
-PendingRetrier::PendingRetrier(WhisperState &state, RelayStatus &relay, const Scheduler &scheduler,
-                               QObject *parent)
-    : QObject(parent), m_state(state), m_relay(relay), m_scheduler(scheduler)
+PendingRetrier::PendingRetrier(PendingRecordings &pending, RelayStatus &relay,
+                               const Scheduler &scheduler, QObject *parent)
+    : QObject(parent), m_pending(pending), m_relay(relay), m_scheduler(scheduler)
 {
-    PendingRecordings *pending = state.pendingRecordings();
-    connect(pending, &PendingRecordings::countChanged, this, [this] { schedule(m_pause); });
-    connect(&state, &WhisperState::pendingRetryEnded, this, [this](const QString &, bool note) {
-        if (note) {
-            m_pause = firstPauseSeconds;
-            schedule(0); // the relay answers: the next one at once
-        } else {
-            m_pause = std::min(m_pause * 2, longestPauseSeconds);
-            schedule(m_pause);
-        }
-    });
+    connect(&pending, &PendingRecordings::countChanged, this, [this] { schedule(m_pause); });
     schedule(0);
+}
+
+void PendingRetrier::retryEnded(const QString &, bool becameNote)
+{
+    if (becameNote) {
+        m_pause = firstPauseSeconds;
+        schedule(0); // the relay answers: the next one at once
+    } else {
+        m_pause = std::min(m_pause * 2, longestPauseSeconds);
+        schedule(m_pause);
+    }
 }
 
 QString PendingRetrier::nextNetworkItem() const
 {
-    for (const PendingRecording &item : m_state.pendingRecordings()->items())
-        if (failures::isNetwork(item.reason) && !m_state.pendingRecordings()->isRetrying(item.id))
+    for (const PendingRecording &item : m_pending.items())
+        if (failures::isNetwork(item.reason) && !m_pending.isRetrying(item.id))
             return item.id;
     return {};
 }
@@ -42,7 +42,7 @@ void PendingRetrier::schedule(double seconds)
 
 void PendingRetrier::probe()
 {
-    if (m_state.pendingRecordings()->retryingCount() > 0 || nextNetworkItem().isEmpty())
+    if (m_pending.retryingCount() > 0 || nextNetworkItem().isEmpty())
         return; // a retry ending schedules the next step
     m_probing = true;
     m_relay.probe([self = QPointer<PendingRetrier>(this)](bool reachable) {
@@ -55,7 +55,7 @@ void PendingRetrier::probe()
             return;
         }
         const QString id = self->nextNetworkItem();
-        if (!id.isEmpty() && self->m_state.pendingRecordings()->retryingCount() == 0)
-            self->m_state.retryPending(id);
+        if (!id.isEmpty() && self->m_pending.retryingCount() == 0)
+            emit self->retryWanted(id);
     });
 }

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
-class WhisperState;
+class PendingRecordings;
 class RelayStatus;
 class Scheduler;
 
@@ -18,17 +18,25 @@ public:
     static constexpr double firstPauseSeconds = 5;
     static constexpr double longestPauseSeconds = 300;
 
-    PendingRetrier(WhisperState &state, RelayStatus &relay, const Scheduler &scheduler,
+    PendingRetrier(PendingRecordings &pending, RelayStatus &relay, const Scheduler &scheduler,
                    QObject *parent = nullptr);
 
     double pauseSeconds() const { return m_pause; }
+
+    // A retry of a kept recording ended: as a note (the relay answers: the next one at once) or
+    // kept still (wait longer).
+    void retryEnded(const QString &id, bool becameNote);
+
+signals:
+    // The relay answers and nothing is being sent: this kept recording should go now.
+    void retryWanted(const QString &id);
 
 private:
     QString nextNetworkItem() const;
     void schedule(double seconds);
     void probe();
 
-    WhisperState &m_state;
+    PendingRecordings &m_pending;
     RelayStatus &m_relay;
     const Scheduler &m_scheduler;
     QPointer<QTimer> m_timer;

@@ -90,12 +90,29 @@ void PieceTranscription::sendNext()
 
 QString PieceTranscription::join(const QStringList &texts)
 {
-    QString joined;
+    // Only the joints are tidied: the text keeps the white space the relay put before its first
+    // word and after its last, so that a file of one piece gives its transcript as delivered.
+    QStringList spoken;
     for (const QString &piece : texts) {
-        const QString text = piece.trimmed();
-        if (text.isEmpty())
-            continue;
-        if (!joined.isEmpty() && !(unspaced(lastOf(joined)) && unspaced(firstOf(text))))
+        if (!piece.trimmed().isEmpty())
+            spoken << piece;
+    }
+    QString joined;
+    for (qsizetype i = 0; i < spoken.size(); ++i) {
+        QString text = spoken[i];
+        if (i > 0) {
+            qsizetype lead = 0;
+            while (lead < text.size() && text[lead].isSpace())
+                ++lead;
+            text.remove(0, lead);
+        }
+        if (i + 1 < spoken.size()) {
+            qsizetype end = text.size();
+            while (end > 0 && text[end - 1].isSpace())
+                --end;
+            text.truncate(end);
+        }
+        if (i > 0 && !(unspaced(lastOf(joined)) && unspaced(firstOf(text))))
             joined += u' ';
         joined += text;
     }

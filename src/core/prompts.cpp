@@ -1,7 +1,5 @@
 #include "core/prompts.h"
 
-#include "core/whisperstate.h"
-
 #include <initializer_list>
 
 namespace prompts {
@@ -23,7 +21,7 @@ constexpr Piece N{Slot::N};
 constexpr Piece F{Slot::F};
 constexpr Piece T{Slot::T};
 constexpr Piece O{Slot::O};
-constexpr Piece lastPrompt{Slot::lastPrompt};
+constexpr Piece lastPromptPiece{Slot::lastPrompt};
 // Present only when the user also wants the expression improved.
 constexpr Piece fluencyRequest{
     Slot::fluencyRequest, "Please make the verbal sentences more fluent, smooth, and "
@@ -40,7 +38,7 @@ constexpr Pieces translationPieces{
     text("My sentence is delimited by triple backticks:\n ```"),
     T,
     text("```\n"),
-    lastPrompt,
+    lastPromptPiece,
 };
 
 constexpr Pieces interpretationPieces{
@@ -155,7 +153,7 @@ QString build(Template which, const Values &values)
             prompt += values.original;
             break;
         case Slot::lastPrompt:
-            prompt += WhisperState::lastPrompt();
+            prompt += prompts::lastPrompt;
             break;
         case Slot::fluencyRequest:
             if (values.improveExpression)

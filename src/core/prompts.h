@@ -6,6 +6,10 @@
 // transcript slotted in; a prompt is the pieces concatenated with nothing added between them.
 namespace prompts {
 
+// The closing instruction of the translation prompt.
+inline const QString lastPrompt =
+    QStringLiteral("You should only reply with the result; do not provide explanations.");
+
 enum class Template { translation, interpretation, polishWithHashtag, polish, answer, topic };
 
 struct Values {

@@ -1,31 +1,22 @@
 #pragma once
 
+#include "core/settingstable.h"
+
 #include <QLocale>
 #include <QString>
-#include <QVariant>
 #include <optional>
 
-// The app's stored settings: keys, stored kinds and defaults, in one table. The note list
-// ("messages") is stored too but is not a setting.
+// The stored settings' keys (generated from the settings table), their stored kinds and
+// defaults. The note list ("messages") is stored too but is not a setting.
 namespace settingskeys {
 
-inline const QString playSound = QStringLiteral("playSound");
-inline const QString archiveSound = QStringLiteral("archiveSound");
-inline const QString noteHashTag = QStringLiteral("noteHashTag");
-inline const QString autoTranslate = QStringLiteral("autoTranslate");
-inline const QString improveExpression = QStringLiteral("improveExpression");
-inline const QString nativeLanguage = QStringLiteral("nativeLanguage");
-inline const QString foreignLanguage = QStringLiteral("foreignLanguage");
-inline const QString voiceGender = QStringLiteral("voiceGender");
-inline const QString showTimeLimitTips = QStringLiteral("showTimeLimitTips");
-inline const QString voiceInterpretation = QStringLiteral("voiceInterpretation");
-inline const QString answerMode = QStringLiteral("answerMode");
-inline const QString model = QStringLiteral("model");
-inline const QString canPopReviewRequest = QStringLiteral("canPopReviewRequest");
-inline const QString isFirstLaunch = QStringLiteral("isFirstLaunch");
-inline const QString hasTappedHidTips = QStringLiteral("hasTappedHidTips");
-inline const QString lastUsedMonth = QStringLiteral("LastUsedMonth");
-inline const QString useCountThisMonth = QStringLiteral("useCountThisMonth");
+#define TALVIO_SETTING_KEY(Type, QmlType, name, setter, key, def)                                  \
+    inline const QString name = QStringLiteral(key);
+TALVIO_ALL_SETTINGS(TALVIO_SETTING_KEY)
+#undef TALVIO_SETTING_KEY
+
+// The key of voiceFromFemale, under the name it is stored by.
+inline const QString voiceGender = voiceFromFemale;
 inline const QString messages = QStringLiteral("messages");
 
 enum class Kind { Bool, Int, Text, Language, Model };

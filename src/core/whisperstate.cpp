@@ -1,362 +1,308 @@
 #include "core/whisperstate.h"
 
-#include "audio/audiorecorder.h"
-#include "core/failurenotices.h"
+#include "core/pendingflow.h"
 #include "core/pendingrecordings.h"
 #include "core/pendingretrier.h"
+#include "core/recordingcontrol.h"
 #include "core/relaystatus.h"
-#include "core/settingskeys.h"
-#include "platform/audioplayer.h"
-#include "platform/folders.h"
+#include "core/requestactivity.h"
+#include "core/speechoutput.h"
+#include "core/textprocessing.h"
+#include "core/transcriptionflow.h"
+#include "core/transcriptprocessing.h"
 #include "platform/locale.h"
 #include "platform/settingsstore.h"
-#include "services/azuretexttospeechapi.h"
-#include "services/openaigptapi.h"
-#include "services/openaiwhisperapi.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSet>
-
-namespace keys = settingskeys;
-
-namespace {
-// The kept recordings' folder: "Pending" beside the documents folder, under the data root.
-QString pendingFolder(const Folders &folders)
-{
-    const std::optional<QString> documents = folders.documents();
-    // Never the working directory: with no documents folder nothing can be kept.
-    return documents
-               ? QDir(QFileInfo(*documents).absolutePath()).filePath(QStringLiteral("Pending"))
-               : QString();
-}
-} // namespace
+#include <QHash>
 
 WhisperState::WhisperState(const AppContext &context, QObject *parent, NoteLoading loading)
-    : QObject(parent), m_context(context), m_store(*context.settings, *context.folders),
-      m_loading(loading),
+    : QObject(parent), m_context(context),
       // The native language's default comes from the device locale, computed once now.
-      m_defaultNativeLanguage(languages::fromDeviceLocale(context.locale->deviceLocale()))
+      m_settings(*context.settings, SettingDefaults::forLocale(context.locale->deviceLocale()))
 {
     connect(m_context.settings, &SettingsStore::changed, this, &WhisperState::onSettingChanged);
-    m_gpt = std::make_unique<OpenAIGPTAPI>(*m_context.network, m_context.relay);
-    m_recorder =
-        std::make_unique<AudioRecorder>(*m_context.captureBackends, *m_context.audioSession);
-    m_meter = std::make_unique<RecordingMeter>(*m_recorder);
-    m_whisper =
-        std::make_unique<OpenAIWhisperAPI>(*m_context.network, *m_context.scripts, m_context.relay);
-    m_tts = std::make_unique<AzureTextToSpeechAPI>(*m_context.network, *m_context.folders,
-                                                   m_context.relay);
-    m_pending = std::make_unique<PendingRecordings>(pendingFolder(*m_context.folders));
-    m_notices = std::make_unique<FailureNotices>();
+    m_notes = std::make_unique<NoteList>(m_context, *this, m_settings, loading);
+    m_activity = std::make_unique<RequestActivity>();
+    m_speech = std::make_unique<SpeechOutput>(m_context, *this, m_settings, *m_notes);
+    m_pending = std::make_unique<PendingFlow>(m_context, m_settings);
+    m_processing = std::make_unique<TranscriptProcessing>(m_context, *this, m_settings, *m_notes,
+                                                          *m_speech, *m_activity, *m_pending);
+    m_transcription = std::make_unique<TranscriptionFlow>(m_context, *this, m_settings, *m_notes,
+                                                          *m_processing, *m_activity, *m_pending);
+    m_recording =
+        std::make_unique<RecordingControl>(m_context, *this, m_settings, *m_speech, *m_pending);
     m_relayStatus = std::make_unique<RelayStatus>(*m_context.network, m_context.relay);
-    m_deletions = std::make_unique<NoteDeletions>(
-        *m_context.scheduler, [this](const Message &message) { deleteAudio(message); });
-    loadMessages();
+    connectParts();
 }
 
 WhisperState::~WhisperState() = default;
 
+void WhisperState::connectParts()
+{
+    NoteList *notes = m_notes.get();
+    connect(notes, &NoteList::messagesChanged, this, &WhisperState::messagesChanged);
+    connect(notes, &NoteList::messageAppended, this, &WhisperState::messageAppended);
+    connect(notes, &NoteList::messageRemoved, this, &WhisperState::messageRemoved);
+    connect(notes, &NoteList::messageInserted, this, &WhisperState::messageInserted);
+    connect(notes, &NoteList::messageChanged, this, &WhisperState::messageChanged);
+    connect(notes, &NoteList::messagesReset, this, &WhisperState::messagesReset);
+    connect(notes, &NoteList::messagesPrepended, this, &WhisperState::messagesPrepended);
+    connect(notes, &NoteList::notesNotSaved, this, &WhisperState::notesNotSaved);
+    connect(notes, &NoteList::createdMessageIdChanged, this,
+            &WhisperState::createdMessageIdChanged);
+
+    connect(m_activity.get(), &RequestActivity::isProcessingChanged, this,
+            &WhisperState::isProcessingChanged);
+    connect(m_activity.get(), &RequestActivity::requestsInFlightChanged, this,
+            &WhisperState::requestsInFlightChanged);
+
+    connect(m_speech.get(), &SpeechOutput::currentlyPlayingMessageIDChanged, this,
+            &WhisperState::currentlyPlayingMessageIDChanged);
+
+    connect(m_pending.get(), &PendingFlow::failureReported, this, &WhisperState::failureReported);
+
+    TranscriptProcessing *processing = m_processing.get();
+    connect(processing, &TranscriptProcessing::isSearchingChanged, this, [this] {
+        emit isSearchingChanged();
+        emit currentModeChanged();
+    });
+    connect(processing, &TranscriptProcessing::voiceSearchTextChanged, this,
+            &WhisperState::voiceSearchTextChanged);
+    connect(processing, &TranscriptProcessing::createdMessageHashtagChanged, this,
+            &WhisperState::createdMessageHashtagChanged);
+    connect(processing, &TranscriptProcessing::currentUUIDChanged, this,
+            &WhisperState::currentUUIDChanged);
+
+    TranscriptionFlow *transcription = m_transcription.get();
+    connect(transcription, &TranscriptionFlow::transcriptionFailed, this,
+            &WhisperState::transcriptionFailed);
+    connect(transcription, &TranscriptionFlow::pendingRetryEnded, this,
+            &WhisperState::pendingRetryEnded);
+    connect(transcription, &TranscriptionFlow::pendingPieceStarted, this,
+            &WhisperState::pendingPieceStarted);
+    connect(transcription, &TranscriptionFlow::taskFinished, this, &WhisperState::taskFinished);
+
+    RecordingControl *recording = m_recording.get();
+    connect(recording, &RecordingControl::isRecordingChanged, this,
+            &WhisperState::isRecordingChanged);
+    connect(recording, &RecordingControl::recordedFileChanged, this,
+            &WhisperState::recordedFileChanged);
+    connect(recording, &RecordingControl::stopped, this, &WhisperState::onRecordingStopped);
+}
+
+void WhisperState::onRecordingStopped(const std::optional<QString> &file)
+{
+    setVoiceSearchText(QString());
+    if (!file)
+        return;
+    if (playSound() && !autoTranslate() && !voiceInterpretation())
+        playNow(*file);
+    transcribeRecording(*file);
+}
+
 void WhisperState::setAutomaticRetry(bool on)
 {
-    if (!on)
+    if (!on) {
         m_retrier.reset();
-    else if (!m_retrier)
-        m_retrier = std::make_unique<PendingRetrier>(*this, *m_relayStatus, *m_context.scheduler);
+    } else if (!m_retrier) {
+        m_retrier = std::make_unique<PendingRetrier>(*m_pending->recordings(), *m_relayStatus,
+                                                     *m_context.scheduler);
+        connect(m_retrier.get(), &PendingRetrier::retryWanted, this, &WhisperState::retryPending);
+        connect(this, &WhisperState::pendingRetryEnded, m_retrier.get(),
+                &PendingRetrier::retryEnded);
+    }
 }
 
 // --- published fields -------------------------------------------------------------------------
 
-void WhisperState::setMessages(const QList<Message> &messages)
+bool WhisperState::isProcessing() const
 {
-    m_messages = messages;
-    emit messagesReset();
-    emit messagesChanged();
+    return m_activity->isProcessing();
 }
-
 void WhisperState::setIsProcessing(bool value)
 {
-    if (m_isProcessing == value)
-        return;
-    m_isProcessing = value;
-    emit isProcessingChanged();
+    m_activity->setIsProcessing(value);
 }
-
+bool WhisperState::isRecording() const
+{
+    return m_recording->isRecording();
+}
 void WhisperState::setIsRecording(bool value)
 {
-    if (m_isRecording == value)
-        return;
-    m_isRecording = value;
-    emit isRecordingChanged();
+    m_recording->setIsRecording(value);
 }
-
-void WhisperState::setCreatedMessageId(const std::optional<QUuid> &id)
+std::optional<QStringList> WhisperState::createdMessageHashtag() const
 {
-    if (m_createdMessageId == id)
-        return;
-    m_createdMessageId = id;
-    emit createdMessageIdChanged();
+    return m_processing->createdMessageHashtag();
 }
-
 void WhisperState::setCreatedMessageHashtag(const std::optional<QStringList> &tags)
 {
-    if (m_createdMessageHashtag == tags)
-        return;
-    m_createdMessageHashtag = tags;
-    emit createdMessageHashtagChanged();
+    m_processing->setCreatedMessageHashtag(tags);
 }
-
+std::optional<QUuid> WhisperState::currentlyPlayingMessageID() const
+{
+    return m_speech->currentlyPlayingMessageID();
+}
 void WhisperState::setCurrentlyPlayingMessageID(const std::optional<QUuid> &id)
 {
-    if (m_currentlyPlaying == id)
-        return;
-    m_currentlyPlaying = id;
-    emit currentlyPlayingMessageIDChanged();
+    m_speech->setCurrentlyPlayingMessageID(id);
 }
-
+bool WhisperState::isSearching() const
+{
+    return m_processing->isSearching();
+}
 void WhisperState::setIsSearching(bool value)
 {
-    if (m_isSearching == value)
-        return;
-    m_isSearching = value;
-    emit isSearchingChanged();
-    emit currentModeChanged();
+    m_processing->setIsSearching(value);
 }
-
-void WhisperState::setCurrentUUID(const QString &uuid)
+QString WhisperState::voiceSearchText() const
 {
-    if (m_currentUUID == uuid)
-        return;
-    m_currentUUID = uuid;
-    emit currentUUIDChanged();
+    return m_processing->voiceSearchText();
 }
-
 void WhisperState::setVoiceSearchText(const QString &text)
 {
-    if (m_voiceSearchText == text)
-        return;
-    m_voiceSearchText = text;
-    emit voiceSearchTextChanged();
+    m_processing->setVoiceSearchText(text);
 }
-
-QString WhisperState::createdMessageIdText() const
-{
-    return m_createdMessageId ? uuidText(*m_createdMessageId) : QString();
-}
-
-void WhisperState::setCreatedMessageIdText(const QString &text)
-{
-    const QUuid id = QUuid::fromString(text);
-    setCreatedMessageId(id.isNull() ? std::nullopt : std::optional<QUuid>(id));
-}
-
-QVariant WhisperState::createdMessageHashtagValue() const
-{
-    return m_createdMessageHashtag ? QVariant(*m_createdMessageHashtag) : QVariant();
-}
-
-void WhisperState::setCreatedMessageHashtagValue(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        setCreatedMessageHashtag(std::nullopt);
-    else
-        setCreatedMessageHashtag(value.toStringList());
-}
-
-QString WhisperState::currentlyPlayingMessageIdText() const
-{
-    return m_currentlyPlaying ? uuidText(*m_currentlyPlaying) : QString();
-}
-
-// --- stored settings ---------------------------------------------------------------------------
-
-bool WhisperState::readBool(const QString &key) const
-{
-    if (const std::optional<bool> stored = m_context.settings->boolValue(key))
-        return *stored;
-    // The defaults of the boolean settings, taken once from the settings table (a setting is
-    // read on every access, so the table is not rebuilt for each read).
-    static const QSet<QString> trueByDefault = [] {
-        QSet<QString> keysTrue;
-        for (const keys::Entry &entry : keys::catalogue(QLocale::c())) {
-            if (entry.kind == keys::Kind::Bool && entry.defaultValue == QLatin1String("true"))
-                keysTrue.insert(entry.key);
-        }
-        return keysTrue;
-    }();
-    return trueByDefault.contains(key);
-}
-
-void WhisperState::writeBool(const QString &key, bool value)
-{
-    m_context.settings->setBool(key, value);
-}
-
-bool WhisperState::playSound() const
-{
-    return readBool(keys::playSound);
-}
-void WhisperState::setPlaySound(bool value)
-{
-    writeBool(keys::playSound, value);
-}
-bool WhisperState::archiveSound() const
-{
-    return readBool(keys::archiveSound);
-}
-void WhisperState::setArchiveSound(bool value)
-{
-    writeBool(keys::archiveSound, value);
-}
-bool WhisperState::noteHashTag() const
-{
-    return readBool(keys::noteHashTag);
-}
-void WhisperState::setNoteHashTag(bool value)
-{
-    writeBool(keys::noteHashTag, value);
-}
-bool WhisperState::autoTranslate() const
-{
-    return readBool(keys::autoTranslate);
-}
-void WhisperState::setAutoTranslate(bool value)
-{
-    writeBool(keys::autoTranslate, value);
-}
-bool WhisperState::improveExpression() const
-{
-    return readBool(keys::improveExpression);
-}
-void WhisperState::setImproveExpression(bool value)
-{
-    writeBool(keys::improveExpression, value);
-}
-bool WhisperState::voiceFromFemale() const
-{
-    return readBool(keys::voiceGender);
-}
-void WhisperState::setVoiceFromFemale(bool value)
-{
-    writeBool(keys::voiceGender, value);
-}
-bool WhisperState::showTimeLimitTips() const
-{
-    return readBool(keys::showTimeLimitTips);
-}
-void WhisperState::setShowTimeLimitTips(bool value)
-{
-    writeBool(keys::showTimeLimitTips, value);
-}
-bool WhisperState::voiceInterpretation() const
-{
-    return readBool(keys::voiceInterpretation);
-}
-void WhisperState::setVoiceInterpretation(bool value)
-{
-    writeBool(keys::voiceInterpretation, value);
-}
-bool WhisperState::answerMode() const
-{
-    return readBool(keys::answerMode);
-}
-void WhisperState::setAnswerMode(bool value)
-{
-    writeBool(keys::answerMode, value);
-}
-bool WhisperState::canPopReviewRequest() const
-{
-    return readBool(keys::canPopReviewRequest);
-}
-void WhisperState::setCanPopReviewRequest(bool value)
-{
-    writeBool(keys::canPopReviewRequest, value);
-}
-
-Language WhisperState::nativeLanguage() const
-{
-    const std::optional<QString> stored = m_context.settings->stringValue(keys::nativeLanguage);
-    return stored ? languages::fromRawValue(*stored).value_or(m_defaultNativeLanguage)
-                  : m_defaultNativeLanguage;
-}
-
-void WhisperState::setNativeLanguage(Language language)
-{
-    m_context.settings->setString(keys::nativeLanguage, languages::rawValue(language));
-}
-
-Language WhisperState::foreignLanguage() const
-{
-    const std::optional<QString> stored = m_context.settings->stringValue(keys::foreignLanguage);
-    return stored ? languages::fromRawValue(*stored).value_or(Language::English)
-                  : Language::English;
-}
-
-void WhisperState::setForeignLanguage(Language language)
-{
-    m_context.settings->setString(keys::foreignLanguage, languages::rawValue(language));
-}
-
-void WhisperState::setNativeLanguageName(const QString &name)
-{
-    if (const auto language = languages::fromRawValue(name))
-        setNativeLanguage(*language);
-}
-
-void WhisperState::setForeignLanguageName(const QString &name)
-{
-    if (const auto language = languages::fromRawValue(name))
-        setForeignLanguage(*language);
-}
-
-GPTModel WhisperState::model() const
-{
-    const std::optional<QString> stored = m_context.settings->stringValue(keys::model);
-    return stored ? gptmodels::fromRawValue(*stored).value_or(GPTModel::gpt3_5Turbo)
-                  : GPTModel::gpt3_5Turbo;
-}
-
-void WhisperState::setModel(GPTModel model)
-{
-    m_context.settings->setString(keys::model, gptmodels::rawValue(model));
-}
-
-void WhisperState::setModelName(const QString &name)
-{
-    if (const auto model = gptmodels::fromRawValue(name))
-        setModel(*model);
-}
-
 ProcessingMode WhisperState::currentMode() const
 {
-    return ProcessingModes::modeFor({.isSearching = isSearching(),
-                                     .answerMode = answerMode(),
-                                     .autoTranslate = autoTranslate(),
-                                     .voiceInterpretation = voiceInterpretation(),
-                                     .improveExpression = improveExpression()});
+    return m_processing->currentMode();
+}
+QString WhisperState::currentUUID() const
+{
+    return m_processing->currentUUID();
+}
+std::optional<QString> WhisperState::recordedFile() const
+{
+    return m_recording->recordedFile();
 }
 
 void WhisperState::onSettingChanged(const QString &key)
 {
     using Signal = void (WhisperState::*)();
-    static const QHash<QString, Signal> signalOf{
-        {keys::playSound, &WhisperState::playSoundChanged},
-        {keys::archiveSound, &WhisperState::archiveSoundChanged},
-        {keys::noteHashTag, &WhisperState::noteHashTagChanged},
-        {keys::autoTranslate, &WhisperState::autoTranslateChanged},
-        {keys::improveExpression, &WhisperState::improveExpressionChanged},
-        {keys::nativeLanguage, &WhisperState::nativeLanguageChanged},
-        {keys::foreignLanguage, &WhisperState::foreignLanguageChanged},
-        {keys::voiceGender, &WhisperState::voiceFromFemaleChanged},
-        {keys::showTimeLimitTips, &WhisperState::showTimeLimitTipsChanged},
-        {keys::voiceInterpretation, &WhisperState::voiceInterpretationChanged},
-        {keys::answerMode, &WhisperState::answerModeChanged},
-        {keys::model, &WhisperState::modelChanged},
-        {keys::canPopReviewRequest, &WhisperState::canPopReviewRequestChanged},
-    };
+#define TALVIO_SIGNAL_OF_KEY(Type, QmlType, name, setter, key, def)                                \
+    {QStringLiteral(key), &WhisperState::name##Changed},
+    static const QHash<QString, Signal> signalOf{TALVIO_STATE_SETTINGS(TALVIO_SIGNAL_OF_KEY)};
+#undef TALVIO_SIGNAL_OF_KEY
     if (const Signal signal = signalOf.value(key))
         emit(this->*signal)();
-    if (key == keys::answerMode || key == keys::autoTranslate || key == keys::voiceInterpretation ||
-        key == keys::improveExpression)
+    if (key == settingskeys::answerMode || key == settingskeys::autoTranslate ||
+        key == settingskeys::voiceInterpretation || key == settingskeys::improveExpression)
         emit currentModeChanged();
+}
+
+// --- notes --------------------------------------------------------------------------------------
+
+Message WhisperState::createMessage(const QString &text, const QString &timestamp,
+                                    const QString &audioFile,
+                                    const std::optional<QStringList> &hashtags)
+{
+    return m_processing->createMessage(text, timestamp, audioFile, hashtags);
+}
+
+void WhisperState::deleteNotes(const QStringList &ids)
+{
+    QList<QUuid> uuids;
+    for (const QString &id : ids)
+        uuids.append(QUuid::fromString(id));
+    removeAndHold(uuids);
+}
+
+// --- recording and transcription ----------------------------------------------------------------
+
+void WhisperState::toggleRecord()
+{
+    m_recording->toggleRecord();
+}
+void WhisperState::transcribeRecording(const QString &file)
+{
+    m_transcription->transcribeRecording(file);
+}
+std::optional<QString> WhisperState::prepareRecordingFile(QString *error)
+{
+    return m_recording->prepareRecordingFile(error);
+}
+RecordingMeter *WhisperState::recordingMeter() const
+{
+    return m_recording->meter();
+}
+int WhisperState::requestsInFlight() const
+{
+    return m_activity->requestsInFlight();
+}
+void WhisperState::processTranscript(const QString &original, const QString &timestamp,
+                                     const QString &recordingFile, std::function<void()> completion)
+{
+    m_processing->processTranscript(original, timestamp, recordingFile, std::move(completion));
+}
+QString WhisperState::cleanTranscript(const QString &original)
+{
+    return textprocessing::cleanTranscript(original);
+}
+OpenAIWhisperAPI &WhisperState::openAIWhisperAPI() const
+{
+    return m_transcription->whisper();
+}
+bool WhisperState::checkMonthlyUse()
+{
+    return m_transcription->checkMonthlyUse();
+}
+void WhisperState::requestReviewIfDue()
+{
+    m_transcription->requestReviewIfDue();
+}
+
+// --- pending recordings -------------------------------------------------------------------------
+
+PendingRecordings *WhisperState::pendingRecordings() const
+{
+    return m_pending->recordings();
+}
+FailureNotices *WhisperState::failureNotices() const
+{
+    return m_pending->notices();
+}
+bool WhisperState::retryPending(const QString &id)
+{
+    return m_transcription->retryPending(id);
+}
+bool WhisperState::discardPending(const QString &id)
+{
+    return m_pending->discard(id);
+}
+void WhisperState::reportFailure(FailureKind kind, const QString &detail,
+                                 const QString &relayMessage)
+{
+    m_pending->reportFailure(kind, detail, relayMessage);
+}
+
+// --- speech output ------------------------------------------------------------------------------
+
+void WhisperState::speak(const QString &text, const QString &languageName,
+                         std::function<void(std::optional<QString>)> completion)
+{
+    m_processing->speak(text, languageName, std::move(completion));
+}
+void WhisperState::playNow(const QString &file)
+{
+    m_speech->playNow(file);
+}
+void WhisperState::playMessageAudio(const Message &message)
+{
+    m_speech->playMessageAudio(message);
+}
+void WhisperState::playMessageAudio(const QString &messageId)
+{
+    m_speech->playMessageAudio(messageId);
+}
+void WhisperState::playResourceSound(const QString &name, const QString &extension)
+{
+    m_speech->playResourceSound(name, extension);
+}
+void WhisperState::pauseAudio()
+{
+    m_speech->pauseAudio();
+}
+AudioPlayer *WhisperState::audioPlayer() const
+{
+    return m_speech->audioPlayer();
 }

@@ -75,6 +75,12 @@ private slots:
                                     << "2026/12";
         QTest::newRow("first launch") << "isFirstLaunch"
                                       << "false";
+        QTest::newRow("desktop: keep in tray") << "keepInTray"
+                                               << "true";
+        QTest::newRow("desktop: typing") << "typeIntoActiveWindow"
+                                         << "true";
+        QTest::newRow("desktop: microphone") << "microphone"
+                                             << "alsa_input.usb-headset";
     }
 
     void settingsSetThenGet()
@@ -134,6 +140,10 @@ private slots:
                  QStringLiteral("0\n"));
         QCOMPARE(run(home.path(), {"settings", "get", "model"}).out,
                  QStringLiteral("gpt-3.5-turbo\n"));
+        QCOMPARE(run(home.path(), {"settings", "get", "keepInTray"}).out,
+                 QStringLiteral("false\n"));
+        // No microphone chosen: the system default.
+        QCOMPARE(run(home.path(), {"settings", "get", "microphone"}).out, QStringLiteral("\n"));
     }
 
     void notesListJsonPrintsTheStoredArray()

@@ -129,6 +129,34 @@ private slots:
         QCOMPARE(noteOf(r)["hashtags"].toArray(), QJsonArray({"Travel"}));
     }
 
+    // The answer prompt carries the transcript exactly as the relay delivered it, white space
+    // and brackets included, while the note starts with the cleaned transcript.
+    void answerPromptKeepsTheTranscriptAsDelivered_data()
+    {
+        QTest::addColumn<QString>("delivered");
+        QTest::newRow("leading space") << QStringLiteral(" what time is it in Rome,");
+        QTest::newRow("leading and trailing") << QStringLiteral("\t (what) time is it  ");
+        QTest::newRow("plain") << QStringLiteral("what time is it");
+    }
+    void answerPromptKeepsTheTranscriptAsDelivered()
+    {
+        QFETCH(QString, delivered);
+        Fixture f;
+        f.set("answerMode", "true");
+        f.set("archiveSound", "false");
+        f.relay.enqueue("openai-whisper", transcript(delivered));
+        f.relay.enqueue("openai-gpt", chat("Noon."));
+        const Result r = f.run({"transcribe", f.wav()});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(f.relay.requests().size(), 2);
+        const QJsonObject chatRequest =
+            QJsonDocument::fromJson(f.relay.requests()[1].body).object();
+        const QString prompt =
+            chatRequest["messages"].toArray().last().toObject()["content"].toString();
+        QVERIFY2(prompt.contains("```" + delivered + "?```"), qPrintable(prompt));
+        QVERIFY(noteOf(r)["text"].toString().endsWith("-------Noon."));
+    }
+
     void voiceSearchPrintsTheSearchText()
     {
         Fixture f;

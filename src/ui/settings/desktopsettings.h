@@ -10,6 +10,7 @@
 #include "desktopabilities.h"
 class QMediaDevices;
 class SettingsStore;
+#include "core/settingskeys.h"
 #include "core/whisperstate.h"
 
 // The desktop rows of the settings screen: the microphone to record from, keeping the app in
@@ -40,9 +41,9 @@ public:
 
     // Stored keys. "microphone" holds the chosen input's device id; absent or empty is the
     // system default.
-    static QString microphoneKey() { return QStringLiteral("microphone"); }
-    static QString keepInTrayKey() { return QStringLiteral("keepInTray"); }
-    static QString typeIntoActiveWindowKey() { return QStringLiteral("typeIntoActiveWindow"); }
+    static QString microphoneKey() { return settingskeys::microphone; }
+    static QString keepInTrayKey() { return settingskeys::keepInTray; }
+    static QString typeIntoActiveWindowKey() { return settingskeys::typeIntoActiveWindow; }
 
     WhisperState *state() const { return m_state; }
     void setState(WhisperState *state);

@@ -1,19 +1,31 @@
-// The note-list operations of WhisperState: load, save, create, tag, delete, clear.
+#include "core/notelist.h"
+
 #include "audio/chinesescript.h"
-#include "core/whisperstate.h"
+#include "core/storedsettings.h"
 #include "platform/console.h"
-#include "platform/hapticmanager.h"
 
 #include <QFileInfo>
 #include <QSet>
 #include <QTimer>
 
-void WhisperState::loadMessages()
+NoteList::NoteList(const AppContext &context, QObject &turns, const StoredSettings &settings,
+                   Loading loading, QObject *parent)
+    : QObject(parent), m_context(context), m_turns(turns), m_settings(settings),
+      m_store(*context.settings, *context.folders), m_loading(loading)
 {
-    connect(&m_store, &NoteStore::writeFailed, this, &WhisperState::notesNotSaved);
+    m_deletions = std::make_unique<NoteDeletions>(
+        *m_context.scheduler, [this](const Message &message) { m_store.deleteAudio(message); });
+    connect(&m_store, &NoteStore::writeFailed, this, &NoteList::notesNotSaved);
     // A list replaced as a whole is compared with the store at its next save; every other
     // change is written as it happens.
-    connect(this, &WhisperState::messagesReset, this, [this] { m_store.listReplaced(); });
+    connect(this, &NoteList::messagesReset, this, [this] { m_store.listReplaced(); });
+    load();
+}
+
+NoteList::~NoteList() = default;
+
+void NoteList::followOtherProcesses()
+{
     connect(&m_store, &NoteStore::changedElsewhere, this, [this] {
         std::optional<QList<Message>> stored = m_store.reread();
         if (!stored)
@@ -34,15 +46,23 @@ void WhisperState::loadMessages()
         m_store.listMatchesStore();
     });
     m_store.watch();
+}
 
-    std::optional<QList<Message>> loaded = m_loading == NoteLoading::NewestFirst
-                                               ? m_store.loadNewest(newestNotesFirst)
-                                               : m_store.load();
+void NoteList::load()
+{
+    if (m_loading == Loading::AppendOnly) {
+        // Nothing is read: new notes are added after whatever the store holds.
+        m_store.loadNewest(0);
+        return;
+    }
+    followOtherProcesses();
+    std::optional<QList<Message>> loaded =
+        m_loading == Loading::NewestFirst ? m_store.loadNewest(newestNotesFirst) : m_store.load();
     if (!loaded)
         return;
     // The decoded list is published on a later turn, never before construction returns.
     QMetaObject::invokeMethod(
-        this,
+        &m_turns,
         [this, list = std::move(*loaded)] {
             setMessages(list);
             m_store.listMatchesStore();
@@ -51,7 +71,7 @@ void WhisperState::loadMessages()
         Qt::QueuedConnection);
 }
 
-bool WhisperState::loadOlderNotes()
+bool NoteList::loadOlderNotes()
 {
     std::optional<QList<Message>> older = m_store.loadOlder(olderNotesPerTurn);
     if (!older || older->isEmpty())
@@ -65,7 +85,7 @@ bool WhisperState::loadOlderNotes()
     return true;
 }
 
-void WhisperState::loadOlderNotesLater()
+void NoteList::loadOlderNotesLater()
 {
     // A zero timer lets pending input and a frame go first.
     if (m_store.hasOlder())
@@ -75,32 +95,56 @@ void WhisperState::loadOlderNotesLater()
         });
 }
 
-void WhisperState::loadAllNotes()
+void NoteList::loadAllNotes()
 {
     while (loadOlderNotes()) {
     }
 }
 
-void WhisperState::saveMessages()
+void NoteList::setMessages(const QList<Message> &messages)
+{
+    m_messages = messages;
+    emit messagesReset();
+    emit messagesChanged();
+}
+
+std::optional<Message> NoteList::find(const QUuid &id) const
+{
+    for (const Message &message : m_messages) {
+        if (message.id == id)
+            return message;
+    }
+    return std::nullopt;
+}
+
+void NoteList::setCreatedMessageId(const std::optional<QUuid> &id)
+{
+    if (m_createdMessageId == id)
+        return;
+    m_createdMessageId = id;
+    emit createdMessageIdChanged();
+}
+
+void NoteList::saveMessages()
 {
     m_store.save(m_messages);
 }
 
-Message WhisperState::createMessage(const QString &text, const QString &timestamp,
-                                    const QString &audioFile,
-                                    const std::optional<QStringList> &hashtags)
+Message NoteList::createMessage(const QString &text, const QString &timestamp,
+                                const QString &audioFile,
+                                const std::optional<QStringList> &hashtags)
 {
     Message message;
     message.id = QUuid::createUuid();
     message.text = m_context.scripts->convertChineseScript(text);
     message.timestamp = timestamp;
     message.isCopied = false;
-    message.audioFilename = archiveSound() ? QFileInfo(audioFile).fileName() : QString();
+    message.audioFilename = m_settings.archiveSound() ? QFileInfo(audioFile).fileName() : QString();
     message.hashtags = hashtags;
 
     // Queued, so that notes created in one turn are appended in the order of these calls.
     QMetaObject::invokeMethod(
-        this,
+        &m_turns,
         [this, message] {
             setCreatedMessageId(message.id);
             m_messages.append(message);
@@ -109,13 +153,10 @@ Message WhisperState::createMessage(const QString &text, const QString &timestam
             m_store.appended(m_messages);
         },
         Qt::QueuedConnection);
-
-    setIsProcessing(false);
-    m_context.haptics->notify(HapticManager::NotificationType::Success);
     return message;
 }
 
-void WhisperState::applyHashtags(const QUuid &id, const QStringList &tags)
+void NoteList::applyHashtags(const QUuid &id, const QStringList &tags)
 {
     for (qsizetype i = 0; i < m_messages.size(); ++i) {
         if (m_messages[i].id != id)
@@ -129,7 +170,7 @@ void WhisperState::applyHashtags(const QUuid &id, const QStringList &tags)
     saveMessages();
 }
 
-void WhisperState::deleteMessage(int index)
+void NoteList::deleteMessage(int index)
 {
     if (index < 0 || index >= m_messages.size()) {
         console::print(QStringLiteral("Index out of range for messages array"));
@@ -139,16 +180,11 @@ void WhisperState::deleteMessage(int index)
     emit messageRemoved(index);
     emit messagesChanged();
     if (!removed.audioFilename.isEmpty())
-        deleteAudio(removed);
+        m_store.deleteAudio(removed);
     m_store.removeStored(removed.id);
 }
 
-void WhisperState::deleteAudio(const Message &message)
-{
-    m_store.deleteAudio(message);
-}
-
-void WhisperState::clearMessages()
+void NoteList::clearMessages()
 {
     // Notes still waiting to be read are cleared too, not brought back by the next slice.
     loadAllNotes();
@@ -156,7 +192,7 @@ void WhisperState::clearMessages()
     saveMessages();
 }
 
-QList<RemovedNote> WhisperState::removeNotes(const QList<QUuid> &ids)
+QList<RemovedNote> NoteList::removeNotes(const QList<QUuid> &ids)
 {
     const QSet<QUuid> wanted(ids.cbegin(), ids.cend());
     QList<RemovedNote> removed;
@@ -175,7 +211,7 @@ QList<RemovedNote> WhisperState::removeNotes(const QList<QUuid> &ids)
     return removed;
 }
 
-void WhisperState::restoreNotes(const QList<RemovedNote> &notes)
+void NoteList::restoreNotes(const QList<RemovedNote> &notes)
 {
     if (notes.isEmpty())
         return;
@@ -191,20 +227,12 @@ void WhisperState::restoreNotes(const QList<RemovedNote> &notes)
     saveMessages();
 }
 
-void WhisperState::deleteNotes(const QStringList &ids)
-{
-    QList<QUuid> uuids;
-    for (const QString &id : ids)
-        uuids.append(QUuid::fromString(id));
-    removeAndHold(uuids);
-}
-
-void WhisperState::removeAndHold(const QList<QUuid> &ids)
+void NoteList::removeAndHold(const QList<QUuid> &ids)
 {
     m_deletions->hold(removeNotes(ids), true);
 }
 
-void WhisperState::clearMessagesUndoably()
+void NoteList::clearMessagesUndoably()
 {
     // Every note, the ones not yet read included, comes back with an undo.
     loadAllNotes();
@@ -215,7 +243,7 @@ void WhisperState::clearMessagesUndoably()
     m_deletions->hold(std::move(removed), false);
 }
 
-bool WhisperState::undoDeletion()
+bool NoteList::undoDeletion()
 {
     std::optional<QList<RemovedNote>> batch = m_deletions->takeLatest();
     if (!batch)

@@ -1,22 +1,22 @@
-// From a tap on the record control to a transcript: permission, the recording file, the
-// recorder, the time tip and the three-minute limit, the monthly cap, and the transcription.
+#include "core/recordingcontrol.h"
+
 #include "audio/audiorecorder.h"
 #include "audio/recorderdelegate.h"
-#include "core/pendingrecordings.h"
-#include "core/whisperstate.h"
-#include "platform/audioplayer.h"
-#include "platform/audiosession.h"
-#include "platform/clock.h"
+#include "core/message.h"
+#include "core/pendingflow.h"
+#include "core/recordingmeter.h"
+#include "core/speechoutput.h"
+#include "core/storedsettings.h"
 #include "platform/console.h"
 #include "platform/folders.h"
 #include "platform/hapticmanager.h"
 #include "platform/microphonepermission.h"
 #include "platform/scheduler.h"
-#include "services/openaiwhisperapi.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QUuid>
 
 namespace {
 constexpr double tipThresholdSeconds = 150.0;
@@ -25,38 +25,57 @@ constexpr double recordingLimitSeconds = 180.0;
 } // namespace
 
 // Passes one recording's notifications on with its number.
-class WhisperState::RecordingObserver : public QObject, public RecorderDelegate {
+class RecordingControl::RecordingObserver : public QObject, public RecorderDelegate {
 public:
-    RecordingObserver(WhisperState *state, int recording)
-        : QObject(state), m_state(state), m_recording(recording)
+    RecordingObserver(RecordingControl *control, int recording)
+        : QObject(control), m_control(control), m_recording(recording)
     {}
     void recordingFinished(bool success) override
     {
-        m_state->recordingFinished(m_recording, success);
+        m_control->recordingFinished(m_recording, success);
     }
     void recordingEncodeError(const std::optional<PlatformError> &error) override
     {
-        m_state->recordingEncodeError(m_recording, error);
+        m_control->recordingEncodeError(m_recording, error);
     }
 
 private:
-    WhisperState *m_state;
+    RecordingControl *m_control;
     int m_recording;
 };
 
-void WhisperState::toggleRecord()
+RecordingControl::RecordingControl(const AppContext &context, QObject &turns,
+                                   StoredSettings &settings, SpeechOutput &speech,
+                                   PendingFlow &pending, QObject *parent)
+    : QObject(parent), m_context(context), m_turns(turns), m_settings(settings), m_speech(speech),
+      m_pending(pending),
+      m_recorder(std::make_unique<AudioRecorder>(*context.captureBackends, *context.audioSession)),
+      m_meter(std::make_unique<RecordingMeter>(*m_recorder))
+{}
+
+RecordingControl::~RecordingControl() = default;
+
+void RecordingControl::setIsRecording(bool value)
+{
+    if (m_isRecording == value)
+        return;
+    m_isRecording = value;
+    emit isRecordingChanged();
+}
+
+void RecordingControl::toggleRecord()
 {
     setIsRecording(!m_isRecording);
     if (m_isRecording) {
         const int session = ++m_recordingSession;
         m_sessionRecording = 0;
-        QPointer<WhisperState> self(this);
+        QPointer<RecordingControl> self(this);
         m_context.microphone->request([self, session](bool granted) {
             // The answer may come on any thread: act on the main thread, if still there.
             if (!self)
                 return;
             QMetaObject::invokeMethod(
-                self.data(),
+                &self->m_turns,
                 [self, session, granted] {
                     if (!self)
                         return;
@@ -84,18 +103,13 @@ void WhisperState::toggleRecord()
     m_sessionRecording = 0;
     m_recorder->stopRecording([this, began] {
         m_context.haptics->impact(HapticManager::ImpactStyle::Medium);
-        setVoiceSearchText(QString());
-        if (!m_recordedFile || !began)
-            return;
-        if (playSound() && !autoTranslate() && !voiceInterpretation())
-            playNow(*m_recordedFile);
-        transcribeRecording(*m_recordedFile);
+        emit stopped(began ? m_recordedFile : std::nullopt);
     });
 }
 
-std::optional<QString> WhisperState::prepareRecordingFile(QString *error)
+std::optional<QString> RecordingControl::prepareRecordingFile(QString *error)
 {
-    if (archiveSound()) {
+    if (m_settings.archiveSound()) {
         const std::optional<QString> folder = m_context.folders->documents(error);
         if (!folder)
             return std::nullopt;
@@ -122,21 +136,21 @@ std::optional<QString> WhisperState::prepareRecordingFile(QString *error)
     return dir.filePath(QStringLiteral("output.wav"));
 }
 
-void WhisperState::beginRecording()
+void RecordingControl::beginRecording()
 {
-    stopAndDropPlayer();
+    m_speech.stopAndDropPlayer();
     QString error;
     const std::optional<QString> file = prepareRecordingFile(&error);
     const int session = m_recordingSession;
     auto fail = [this, session](const QString &description) {
         QMetaObject::invokeMethod(
-            this,
+            &m_turns,
             [this, session, description] {
                 console::print(description);
                 if (session != m_recordingSession)
                     return; // the user has moved on
                 setIsRecording(false);
-                reportFailure(FailureKind::recordingStart, description);
+                m_pending.reportFailure(FailureKind::recordingStart, description);
             },
             Qt::QueuedConnection);
     };
@@ -145,7 +159,7 @@ void WhisperState::beginRecording()
         return;
     }
     const int recording = ++m_recordingCounter;
-    auto *observer = new RecordingObserver(this, recording); // lives as long as the state
+    auto *observer = new RecordingObserver(this, recording); // lives as long as this
     m_recorder->startRecording(*file, observer,
                                [this, recording, session, file = *file,
                                 fail](const std::optional<AudioRecorder::StartError> &e) {
@@ -168,14 +182,14 @@ void WhisperState::beginRecording()
                                });
 }
 
-void WhisperState::watchRecordingTime(int recording)
+void RecordingControl::watchRecordingTime(int recording)
 {
     if (!m_isRecording || recording != m_activeRecording)
         return;
     m_recorder->readRecordingTime([this, recording](std::optional<double> seconds) {
         if (seconds && *seconds > tipThresholdSeconds) {
             QMetaObject::invokeMethod(
-                this, [this] { setShowTimeLimitTips(true); }, Qt::QueuedConnection);
+                &m_turns, [this] { m_settings.setShowTimeLimitTips(true); }, Qt::QueuedConnection);
             return;
         }
         m_context.scheduler->after(pollIntervalSeconds, this,
@@ -183,7 +197,7 @@ void WhisperState::watchRecordingTime(int recording)
     });
 }
 
-void WhisperState::enforceRecordingLimit(int recording)
+void RecordingControl::enforceRecordingLimit(int recording)
 {
     // The limit belongs to its own recording: a newer one is never cut short by it.
     m_context.scheduler->after(recordingLimitSeconds, this, [this, recording] {
@@ -192,71 +206,7 @@ void WhisperState::enforceRecordingLimit(int recording)
     });
 }
 
-void WhisperState::transcribeRecording(const QString &file)
-{
-    transcribe(file, std::nullopt);
-}
-
-bool WhisperState::startTranscription(const QString &file, const QString &timestamp, bool searching,
-                                      const std::optional<PendingRecording> &pending)
-{
-    if (!checkMonthlyUse()) {
-        requestReviewIfDue();
-        holdRecording(file, timestamp, FailureKind::monthlyLimit, nullptr, searching, pending);
-        emit transcriptionFailed(
-            QStringLiteral("The monthly limit of 1000 transcriptions has been reached."));
-        return false;
-    }
-    setCreatedMessageId(std::nullopt);
-    setCreatedMessageHashtag(std::nullopt);
-    setIsProcessing(true);
-    requestStarted();
-    return true;
-}
-
-void WhisperState::transcribe(const QString &file, const std::optional<PendingRecording> &pending)
-{
-    // A voice search is not kept; the mode is read when the request starts.
-    const bool searching = !pending && isSearching();
-    // A kept recording keeps the time it was spoken.
-    const QString timestamp =
-        pending ? pending->timestamp
-                : m_context.clock->now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    if (!startTranscription(file, timestamp, searching, pending))
-        return;
-    m_whisper->transcribe(
-        file, std::nullopt,
-        [this, timestamp, file, searching, pending](const QString &transcript) {
-            requestEnded();
-            // Discarded while its retry was out: the user no longer wants it.
-            if (pending && !m_pending->find(pending->id)) {
-                leaveProcessingIfIdle();
-                return;
-            }
-            if (transcript.isEmpty()) {
-                processTranscript(transcript, timestamp, file, {}); // prints, lowers the flag
-                holdRecording(file, timestamp, FailureKind::emptyTranscript, nullptr, searching,
-                              pending);
-                emit transcriptionFailed(QStringLiteral("The transcript is empty."));
-                return;
-            }
-            const QString recording = pending ? releasePending(*pending) : file;
-            processTranscript(transcript, timestamp, recording, [this] { requestReviewIfDue(); });
-            if (pending)
-                emit pendingRetryEnded(pending->id, true);
-        },
-        [this, timestamp, file, searching, pending](const RelayFailure &failure) {
-            requestEnded();
-            leaveProcessingIfIdle();
-            if (pending && !m_pending->find(pending->id))
-                return;
-            holdRecording(file, timestamp, failures::kindOf(failure), &failure, searching, pending);
-            emit transcriptionFailed(QStringLiteral("Transcription failed: ") +
-                                     failure.description);
-        });
-}
-
-void WhisperState::recordingFinished(int recording, bool)
+void RecordingControl::recordingFinished(int recording, bool)
 {
     if (recording != m_activeRecording)
         return;
@@ -264,7 +214,8 @@ void WhisperState::recordingFinished(int recording, bool)
     setIsRecording(false);
 }
 
-void WhisperState::recordingEncodeError(int recording, const std::optional<PlatformError> &error)
+void RecordingControl::recordingEncodeError(int recording,
+                                            const std::optional<PlatformError> &error)
 {
     if (!error)
         return;

@@ -1,0 +1,90 @@
+#include "core/pendingflow.h"
+
+#include "core/failurenotices.h"
+#include "core/pendingrecordings.h"
+#include "core/storedsettings.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/folders.h"
+#include "services/relayfailure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// The kept recordings' folder: "Pending" beside the documents folder, under the data root.
+QString pendingFolder(const Folders &folders)
+{
+    const std::optional<QString> documents = folders.documents();
+    // Never the working directory: with no documents folder nothing can be kept.
+    return documents
+               ? QDir(QFileInfo(*documents).absolutePath()).filePath(QStringLiteral("Pending"))
+               : QString();
+}
+} // namespace
+
+PendingFlow::PendingFlow(const AppContext &context, const StoredSettings &settings, QObject *parent)
+    : QObject(parent), m_context(context), m_settings(settings),
+      m_pending(std::make_unique<PendingRecordings>(pendingFolder(*context.folders))),
+      m_notices(std::make_unique<FailureNotices>())
+{}
+
+PendingFlow::~PendingFlow() = default;
+
+void PendingFlow::reportFailure(FailureKind kind, const QString &detail,
+                                const QString &relayMessage)
+{
+    failures::NoticeDetails details;
+    details.relay = m_context.relay.baseUrl;
+    details.relayMessage = relayMessage;
+    details.detail = detail;
+    const QDate today = m_context.clock->now().toLocalTime().date();
+    details.resetDate = QDate(today.year(), today.month(), 1).addMonths(1);
+    const QString text = failures::noticeText(kind, details);
+    m_notices->add(text);
+    emit failureReported(kind, text);
+}
+
+void PendingFlow::hold(const QString &file, const QString &timestamp, FailureKind reason,
+                       const RelayFailure *failure, bool searching,
+                       const std::optional<PendingRecording> &pending, const PieceProgress *pieces)
+{
+    const QString detail = failure ? failure->description : QString();
+    if (pending) {
+        m_pending->update(pending->id, reason, detail,
+                          pieces ? std::optional<PieceProgress>(*pieces) : std::nullopt);
+        m_pending->setRetrying(pending->id, false);
+    } else if (!searching) {
+        QString error;
+        if (!m_pending->keep(file, timestamp, reason, detail, &error))
+            console::print(QStringLiteral("Failed to keep the recording: ") + error);
+    }
+    reportFailure(reason, detail, failure ? failure->relayMessage : QString());
+}
+
+QString PendingFlow::release(const PendingRecording &pending)
+{
+    m_pending->take(pending.id);
+    const QString kept = m_pending->store().audioPath(pending.audioFilename);
+    if (!m_settings.archiveSound()) {
+        QFile::remove(kept);
+        return kept;
+    }
+    const std::optional<QString> documents = m_context.folders->documents();
+    if (!documents)
+        return kept;
+    const QString destination = QDir(*documents).filePath(pending.audioFilename);
+    if (!QFile::rename(kept, destination) && QFile::copy(kept, destination))
+        QFile::remove(kept);
+    return destination;
+}
+
+bool PendingFlow::discard(const QString &id)
+{
+    const std::optional<PendingRecording> item = m_pending->take(id);
+    if (!item)
+        return false;
+    QFile::remove(m_pending->store().audioPath(item->audioFilename));
+    return true;
+}
