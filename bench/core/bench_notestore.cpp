@@ -4,18 +4,25 @@
 // and the peak memory of `talvio notes list`.
 //
 // Run with --benchmark_repetitions=9 for medians with min and max.
+#include "app/desktopplatform.h"
 #include "app/memorytuning.h"
+#include "audio/wavformat.h"
+#include "audio/wavwriter.h"
 #include "core/messagedecoder.h"
 #include "core/notestore.h"
 #include "core/settingskeys.h"
 #include "core/whisperstate.h"
-#include "app/desktopplatform.h"
 #include "platform/filesettingsstore.h"
 #include "platform/folders.h"
 #include "support/fakeplatform.h"
+#include "support/fakerelay.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -223,6 +230,52 @@ void BM_NotesListPeakRss(benchmark::State &state)
     state.counters["peak_rss_MB"] = peakMb;
 }
 
+// Peak resident memory of `talvio notes list --json`, which writes the stored forms as it
+// reads them.
+void BM_NotesListJsonPeakRss(benchmark::State &state)
+{
+    const QString home = homeWith(int(state.range(0)));
+    double peakMb = 0;
+    for (auto _ : state) {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start("/usr/bin/time",
+                      {"-f", "%M", TALVIO_BINARY, "--home", home, "notes", "list", "--json"});
+        process.waitForFinished(120000);
+        const QList<QByteArray> lines = process.readAllStandardError().trimmed().split('\n');
+        peakMb = lines.constLast().toDouble() / 1024.0;
+    }
+    state.counters["peak_rss_MB"] = peakMb;
+}
+
+// `talvio transcribe` of a one-second recording into a home of 1,000 and of 100,000 notes, as a
+// whole process against a relay on loopback that answers at once. The two sizes should cost
+// the same: adding a note reads none of the stored ones.
+void BM_TranscribeIntoHome(benchmark::State &state)
+{
+    const QString home = homeWith(int(state.range(0)));
+    FakeRelay relay;
+    relay.setDefaultReply(ScriptedReply::json(
+        200, QJsonDocument(QJsonObject{{"text", "Call the plumber on Tuesday"}}).toJson()));
+    QTemporaryDir scratch;
+    const QString wav = QDir(scratch.path()).filePath("second.wav");
+    WavWriter::writeFile(wav, WavFormat{}, QByteArray(32000, '\x01'));
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        process.start(TALVIO_BINARY,
+                      {"--home", home, "--relay", relay.url().toString(), "transcribe", wav});
+        loop.exec(); // the relay answers from this loop
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (process.exitCode() != 0)
+            state.SkipWithError("transcribe failed");
+    }
+}
+
 double minimum(const std::vector<double> &v)
 {
     return *std::min_element(v.begin(), v.end());
@@ -243,6 +296,8 @@ BENCHMARK(BM_PlainSqliteDeleteOneNote)->Arg(10000) STATS;
 BENCHMARK(BM_Load)->Arg(100000) STATS;
 BENCHMARK(BM_PlainSqliteLoad)->Arg(100000) STATS;
 BENCHMARK(BM_NotesListPeakRss)->Arg(100000)->Iterations(1) STATS;
+BENCHMARK(BM_NotesListJsonPeakRss)->Arg(100000)->Iterations(1) STATS;
+BENCHMARK(BM_TranscribeIntoHome)->Arg(1000)->Arg(100000)->UseManualTime()->Iterations(5) STATS;
 
 } // namespace
 

@@ -5,10 +5,12 @@
 #include "app/notessearch.h"
 #include "app/outputescaping.h"
 #include "app/pendingcommand.h"
+#include "core/notelist.h"
 #include "core/notesexport.h"
 #include "core/notestore.h"
 #include "core/settingskeys.h"
-#include "core/whisperstate.h"
+#include "core/storedsettings.h"
+#include "platform/locale.h"
 #include "platform/settingsstore.h"
 
 #include <QCoreApplication>
@@ -16,13 +18,22 @@
 
 namespace {
 
-// A WhisperState with its stored notes published (they arrive on a later turn).
-std::unique_ptr<WhisperState> loadedState(DesktopPlatform &platform)
-{
-    auto state = std::make_unique<WhisperState>(platform.context());
-    QCoreApplication::sendPostedEvents(state.get(), QEvent::MetaCall);
-    return state;
-}
+// The note list alone (these commands record, send and play nothing), with its stored notes
+// published (they arrive on a later turn).
+struct LoadedNotes {
+    explicit LoadedNotes(DesktopPlatform &platform)
+        : settings(*platform.context().settings,
+                   SettingDefaults::forLocale(platform.context().locale->deviceLocale())),
+          list(platform.context(), turns, settings, NoteList::Loading::Whole)
+    {
+        QCoreApplication::sendPostedEvents(&turns, QEvent::MetaCall);
+    }
+    const QList<Message> &messages() const { return list.messages(); }
+
+    QObject turns;
+    StoredSettings settings;
+    NoteList list;
+};
 
 // One line per note. On a terminal, control characters from the note (it may hold whatever the
 // relay sent) are shown escaped rather than acted on.
@@ -74,8 +85,8 @@ int exportNotes(const QStringList &options, DesktopPlatform &platform, QTextStre
             << Qt::endl;
         return usageExitCode;
     }
-    const auto state = loadedState(platform);
-    return writeOutput(notesexport::encode(state->messages(), *format), outFile, out, err);
+    const LoadedNotes notes(platform);
+    return writeOutput(notesexport::encode(notes.messages(), *format), outFile, out, err);
 }
 
 } // namespace
@@ -113,21 +124,21 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
         return read ? 0 : 1;
     }
     if (action == QLatin1String("search") && (arguments.size() == 2 || arguments.size() == 3)) {
-        const auto state = loadedState(platform);
+        const LoadedNotes notes(platform);
         const bool toTerminal = outputescaping::isTerminal(out);
         return searchNotes(
-            arguments.mid(1), state->messages(),
+            arguments.mid(1), notes.messages(),
             [toTerminal](const Message &m) { return summaryLine(m, toTerminal); }, out, err);
     }
     if (action == QLatin1String("delete") && arguments.size() == 2) {
         const QUuid id = QUuid::fromString(arguments[1]);
-        const auto state = loadedState(platform);
-        for (qsizetype i = 0; i < state->messages().size(); ++i) {
-            if (!id.isNull() && state->messages()[i].id == id) {
+        LoadedNotes notes(platform);
+        for (qsizetype i = 0; i < notes.messages().size(); ++i) {
+            if (!id.isNull() && notes.messages()[i].id == id) {
                 bool notSaved = false;
-                QObject::connect(state.get(), &WhisperState::notesNotSaved,
+                QObject::connect(&notes.list, &NoteList::notesNotSaved,
                                  [&notSaved] { notSaved = true; });
-                state->deleteMessage(int(i));
+                notes.list.deleteMessage(int(i));
                 return notSaved ? 1 : 0;
             }
         }
@@ -135,11 +146,10 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
         return 1;
     }
     if (action == QLatin1String("clear") && arguments.size() == 1) {
-        const auto state = loadedState(platform);
+        LoadedNotes notes(platform);
         bool notSaved = false;
-        QObject::connect(state.get(), &WhisperState::notesNotSaved,
-                         [&notSaved] { notSaved = true; });
-        state->clearMessages();
+        QObject::connect(&notes.list, &NoteList::notesNotSaved, [&notSaved] { notSaved = true; });
+        notes.list.clearMessages();
         return notSaved ? 1 : 0;
     }
     if (action == QLatin1String("export"))

@@ -36,7 +36,7 @@ void PendingFlow::reportFailure(FailureKind kind, const QString &detail,
                                 const QString &relayMessage)
 {
     failures::NoticeDetails details;
-    details.relay = m_context.relay.baseUrl;
+    details.relay = m_context.relay.baseUrl.text();
     details.relayMessage = relayMessage;
     details.detail = detail;
     const QDate today = m_context.clock->now().toLocalTime().date();

@@ -16,7 +16,7 @@ AzureTextToSpeechAPI::~AzureTextToSpeechAPI() = default;
 void AzureTextToSpeechAPI::synthesize(const QString &voice, const QString &text,
                                       const QString &style, Completion completion)
 {
-    const QUrl url = relay::parseBaseUrl(m_settings.baseUrl);
+    const QUrl &url = m_settings.baseUrl.url();
     if (!url.isValid()) {
         if (completion)
             completion(SynthesisResult::failure(AzureAPIError::invalidURL));

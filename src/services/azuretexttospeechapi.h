@@ -22,8 +22,8 @@ public:
 
     static constexpr char region[] = "eastus";
 
-    // The base URL (settings.baseUrl) is parsed for every request; one that does not parse
-    // gives AzureAPIError::invalidURL.
+    // A base URL (settings.baseUrl) that does not parse fails every request with
+    // AzureAPIError::invalidURL.
     AzureTextToSpeechAPI(RelayTransport &transport, const Folders &folders,
                          RelayRequestSettings settings = {}, QObject *parent = nullptr);
     ~AzureTextToSpeechAPI() override;

@@ -60,9 +60,9 @@ QByteArray OpenAIGPTAPI::body(const QString &prompt, GPTModel model)
 void OpenAIGPTAPI::requestCompletion(const QString &prompt, GPTModel model, Completion completion,
                                      FailureHandler onFailure)
 {
-    const QUrl url = relay::parseBaseUrl(m_settings.baseUrl);
+    const QUrl &url = m_settings.baseUrl.url();
     if (!url.isValid())
-        qFatal("The relay base URL \"%s\" does not parse", qPrintable(m_settings.baseUrl));
+        qFatal("The relay base URL \"%s\" does not parse", qPrintable(m_settings.baseUrl.text()));
     QNetworkRequest request = relay::newRequest(url, m_settings);
     request.setRawHeader("Content-Type", "application/json");
     request.setRawHeader(relay::serviceHeader, relay::gptService);

@@ -68,10 +68,10 @@ std::optional<qint64> readableSize(const QString &path, QString *error)
 OpenAIWhisperAPI::OpenAIWhisperAPI(RelayTransport &transport, const ChineseScriptConverter &scripts,
                                    RelayRequestSettings settings, QObject *parent)
     : QObject(parent), m_transport(transport), m_scripts(scripts), m_settings(std::move(settings)),
-      m_url(relay::parseBaseUrl(m_settings.baseUrl))
+      m_url(m_settings.baseUrl.url())
 {
     if (!m_url.isValid())
-        qFatal("The relay base URL \"%s\" does not parse", qPrintable(m_settings.baseUrl));
+        qFatal("The relay base URL \"%s\" does not parse", qPrintable(m_settings.baseUrl.text()));
 }
 
 OpenAIWhisperAPI::~OpenAIWhisperAPI() = default;

@@ -36,7 +36,7 @@ RelayCapabilitiesClient::RelayCapabilitiesClient(RelayTransport &transport,
 
 void RelayCapabilitiesClient::fetch(Handler handler)
 {
-    QUrl url = relay::parseBaseUrl(m_settings.baseUrl);
+    QUrl url = m_settings.baseUrl.url();
     if (!url.isValid()) {
         QMetaObject::invokeMethod(
             this, [handler] { handler(false, std::nullopt); }, Qt::QueuedConnection);

@@ -41,10 +41,32 @@ std::chrono::milliseconds totalDeadlineFromEnvironment();
 
 } // namespace relay
 
+namespace relay {
+// The base URL as a URL, or an invalid QUrl when the text does not parse as an absolute URL.
+QUrl parseBaseUrl(const QString &text);
+} // namespace relay
+
+// The relay's base URL, parsed once when it is given: every client posts to url(). Invalid
+// when the text does not parse as an absolute URL.
+class RelayAddress {
+public:
+    RelayAddress(const QString &text = relay::builtInBaseUrl())
+        : m_text(text), m_url(relay::parseBaseUrl(text))
+    {}
+
+    const QString &text() const { return m_text; }
+    const QUrl &url() const { return m_url; }
+    bool isValid() const { return m_url.isValid(); }
+
+private:
+    QString m_text;
+    QUrl m_url;
+};
+
 // Where the clients send their requests, how long a transfer may stay silent and how long a
 // request may last in all. The clients copy it at construction; tests shorten the times.
 struct RelayRequestSettings {
-    QString baseUrl = relay::builtInBaseUrl();
+    RelayAddress baseUrl;
     std::chrono::milliseconds transferTimeout = relay::defaultTransferTimeout;
     std::chrono::milliseconds totalDeadline = relay::totalDeadlineFromEnvironment();
 };
@@ -60,8 +82,5 @@ QNetworkRequest newRequest(const QUrl &url, const RelayRequestSettings &settings
 // The total deadline of a request that uploads that many bytes: the settings' deadline plus the
 // time the upload takes at slowestUploadBytesPerSecond.
 std::chrono::milliseconds deadlineFor(const RelayRequestSettings &settings, qint64 uploadBytes);
-
-// The base URL as a URL, or an invalid QUrl when the text does not parse as an absolute URL.
-QUrl parseBaseUrl(const QString &text);
 
 } // namespace relay
