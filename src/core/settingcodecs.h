@@ -1,22 +1,35 @@
 #pragma once
 
 #include "audio/language.h"
-#include "core/settingskeys.h"
 #include "services/gptmodel.h"
 
+#include <QLocale>
 #include <QString>
 #include <optional>
 
 class SettingsStore;
 
+// The values of the setting defaults that depend on the device.
+struct SettingDefaults {
+    Language deviceLanguage = Language::English;
+
+    static SettingDefaults forLocale(const QLocale &deviceLocale)
+    {
+        return {languages::fromDeviceLocale(deviceLocale)};
+    }
+};
+
 // How each type of setting is stored, shown ("talvio settings") and handed to the screens. A
 // stored value of another kind, or a text that names no language or model, reads as absent.
 namespace settingcodecs {
 
+// The kinds a setting is stored as.
+enum class Kind { Bool, Int, Text, Language, Model };
+
 template <class T> struct Codec;
 
 template <> struct Codec<bool> {
-    static constexpr settingskeys::Kind kind = settingskeys::Kind::Bool;
+    static constexpr Kind kind = Kind::Bool;
     static std::optional<bool> read(const SettingsStore &store, const QString &key);
     static void write(SettingsStore &store, const QString &key, bool value);
     static std::optional<QString> text(bool value);
@@ -25,7 +38,7 @@ template <> struct Codec<bool> {
 };
 
 template <> struct Codec<qint64> {
-    static constexpr settingskeys::Kind kind = settingskeys::Kind::Int;
+    static constexpr Kind kind = Kind::Int;
     static std::optional<qint64> read(const SettingsStore &store, const QString &key);
     static void write(SettingsStore &store, const QString &key, qint64 value);
     static std::optional<QString> text(qint64 value) { return QString::number(value); }
@@ -34,7 +47,7 @@ template <> struct Codec<qint64> {
 };
 
 template <> struct Codec<QString> {
-    static constexpr settingskeys::Kind kind = settingskeys::Kind::Text;
+    static constexpr Kind kind = Kind::Text;
     static std::optional<QString> read(const SettingsStore &store, const QString &key);
     static void write(SettingsStore &store, const QString &key, const QString &value);
     // A null default is no value at all.
@@ -47,7 +60,7 @@ template <> struct Codec<QString> {
 };
 
 template <> struct Codec<Language> {
-    static constexpr settingskeys::Kind kind = settingskeys::Kind::Language;
+    static constexpr Kind kind = Kind::Language;
     static std::optional<Language> read(const SettingsStore &store, const QString &key);
     static void write(SettingsStore &store, const QString &key, Language value);
     static std::optional<QString> text(Language value) { return languages::rawValue(value); }
@@ -59,7 +72,7 @@ template <> struct Codec<Language> {
 };
 
 template <> struct Codec<GPTModel> {
-    static constexpr settingskeys::Kind kind = settingskeys::Kind::Model;
+    static constexpr Kind kind = Kind::Model;
     static std::optional<GPTModel> read(const SettingsStore &store, const QString &key);
     static void write(SettingsStore &store, const QString &key, GPTModel value);
     static std::optional<QString> text(GPTModel value) { return gptmodels::rawValue(value); }

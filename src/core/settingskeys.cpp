@@ -1,7 +1,5 @@
 #include "core/settingskeys.h"
 
-#include "core/storedsettings.h"
-
 namespace settingskeys {
 
 QList<Entry> catalogue(const QLocale &deviceLocale)

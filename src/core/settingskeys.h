@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settingcodecs.h"
 #include "core/settingstable.h"
 
 #include <QLocale>
@@ -19,7 +20,7 @@ TALVIO_ALL_SETTINGS(TALVIO_SETTING_KEY)
 inline const QString voiceGender = voiceFromFemale;
 inline const QString messages = QStringLiteral("messages");
 
-enum class Kind { Bool, Int, Text, Language, Model };
+using Kind = settingcodecs::Kind;
 
 struct Entry {
     QString key;

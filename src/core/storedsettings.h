@@ -3,19 +3,7 @@
 #include "core/settingcodecs.h"
 #include "core/settingstable.h"
 
-#include <QLocale>
-
 class SettingsStore;
-
-// The values of the setting defaults that depend on the device.
-struct SettingDefaults {
-    Language deviceLanguage = Language::English;
-
-    static SettingDefaults forLocale(const QLocale &deviceLocale)
-    {
-        return {languages::fromDeviceLocale(deviceLocale)};
-    }
-};
 
 // Typed access to every stored setting of the settings table. Nothing is cached: each read asks
 // the store, so a change made by any other object (or another process) is seen at once.

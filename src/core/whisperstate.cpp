@@ -6,6 +6,7 @@
 #include "core/recordingcontrol.h"
 #include "core/relaystatus.h"
 #include "core/requestactivity.h"
+#include "core/settingskeys.h"
 #include "core/speechoutput.h"
 #include "core/textprocessing.h"
 #include "core/transcriptionflow.h"

@@ -17,6 +17,23 @@
 #include <unistd.h>
 
 namespace {
+
+// The booleans, integers and texts of a settings object; other JSON types were never written by
+// the store and read as absent.
+QHash<QString, QVariant> decodeScalars(const QJsonObject &object)
+{
+    QHash<QString, QVariant> scalars;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QJsonValue v = it.value();
+        if (v.isBool())
+            scalars.insert(it.key(), v.toBool());
+        else if (v.isDouble())
+            scalars.insert(it.key(), static_cast<qint64>(v.toInteger()));
+        else if (v.isString())
+            scalars.insert(it.key(), v.toString());
+    }
+    return scalars;
+}
 constexpr auto scalarFileName = "settings.json";
 constexpr auto binarySuffix = ".bin";
 
@@ -113,16 +130,50 @@ void FileSettingsStore::loadScalars()
                              : QStringLiteral("; kept as ") + aside));
         return;
     }
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        const QJsonValue v = it.value();
-        if (v.isBool())
-            m_scalars.insert(it.key(), v.toBool());
-        else if (v.isDouble())
-            m_scalars.insert(it.key(), static_cast<qint64>(v.toInteger()));
-        else if (v.isString())
-            m_scalars.insert(it.key(), v.toString());
-        // Other JSON types were never written by this store: they read as absent.
+    m_scalars = decodeScalars(object);
+}
+
+void FileSettingsStore::followOtherProcesses()
+{
+    if (m_watcher)
+        return;
+    m_watcher = new QFileSystemWatcher(this);
+    // Writers replace the file by renaming a new one over it: the folder sees every write.
+    m_watcher->addPath(m_folder);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            &FileSettingsStore::rereadScalars);
+}
+
+void FileSettingsStore::rereadScalars()
+{
+    if (!m_scalarsRefused.isEmpty())
+        return;
+    const QString path = scalarPath();
+    if (atomicfile::isNonRegular(path))
+        return;
+    QFile file(path);
+    // Absent (not yet written) or unreadable for now: what this store holds stays; a file that
+    // cannot be read is set aside only when it is first opened.
+    if (!file.exists() || file.size() > maxScalarFileSize || !file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject())
+        return;
+    const QHash<QString, QVariant> now = decodeScalars(document.object());
+    QStringList changedKeys;
+    for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+        if (m_scalars.value(it.key()) != it.value())
+            changedKeys << it.key();
     }
+    for (auto it = m_scalars.constBegin(); it != m_scalars.constEnd(); ++it) {
+        if (!now.contains(it.key()))
+            changedKeys << it.key();
+    }
+    if (changedKeys.isEmpty())
+        return;
+    m_scalars = now;
+    for (const QString &key : std::as_const(changedKeys))
+        emit changed(key);
 }
 
 bool FileSettingsStore::writeScalars()

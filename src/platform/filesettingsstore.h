@@ -2,6 +2,7 @@
 
 #include "platform/settingsstore.h"
 
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QSet>
 
@@ -27,11 +28,17 @@ public:
 
     QString folder() const { return m_folder; }
 
+    // From now on, when another process replaces settings.json, reads it again and signals
+    // changed(key) for every boolean, integer and text whose value is no longer what this store
+    // held, so that a running window follows `talvio settings set`.
+    void followOtherProcesses();
+
     // Largest settings.json read; a larger one is treated as unreadable.
     static constexpr qint64 maxScalarFileSize = 16 * 1024 * 1024;
 
 private:
     void loadScalars();
+    void rereadScalars();
     bool writeScalars();
     QString binaryPath(const QString &key) const;
     QString scalarPath() const;
@@ -44,4 +51,5 @@ private:
     // Why settings.json must not be written (it could not be read, nor set aside); empty if not.
     QString m_scalarsRefused;
     QString m_lastError;
+    QFileSystemWatcher *m_watcher = nullptr;
 };

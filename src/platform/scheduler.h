@@ -21,6 +21,9 @@ public:
     {
         auto *timer = new QTimer(context);
         timer->setSingleShot(true);
+        // A coarse timer may fire up to 5 % early: a three-minute limit would cut a recording
+        // nine seconds short.
+        timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer, &QTimer::timeout, context, [timer, fn = std::move(fn)] {
             fn();
             timer->deleteLater();

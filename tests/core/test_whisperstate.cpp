@@ -100,6 +100,61 @@ private slots:
         QCOMPARE(state.property(qPrintable(property)), expected);
     }
 
+    // Every stored setting is a property the screens can bind to: a write through the property
+    // is stored under its key in its stored form, notifies that property alone, and reads back.
+    void settingPropertiesWriteTheirKeys_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("written");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("playSound")
+            << "playSound" << keys::playSound << QVariant(true) << QVariant(true);
+        QTest::newRow("archiveSound")
+            << "archiveSound" << keys::archiveSound << QVariant(false) << QVariant(false);
+        QTest::newRow("voiceFromFemale under voiceGender")
+            << "voiceFromFemale" << QStringLiteral("voiceGender") << QVariant(false)
+            << QVariant(false);
+        QTest::newRow("nativeLanguage as raw value")
+            << "nativeLanguage" << keys::nativeLanguage << QVariant("French") << QVariant("French");
+        QTest::newRow("foreignLanguage") << "foreignLanguage" << keys::foreignLanguage
+                                         << QVariant("German") << QVariant("German");
+        QTest::newRow("model") << "model" << keys::model << QVariant("gpt-4") << QVariant("gpt-4");
+        QTest::newRow("canPopReviewRequest") << "canPopReviewRequest" << keys::canPopReviewRequest
+                                             << QVariant(false) << QVariant(false);
+    }
+
+    void settingPropertiesWriteTheirKeys()
+    {
+        QFETCH(QString, property);
+        QFETCH(QString, key);
+        QFETCH(QVariant, written);
+        QFETCH(QVariant, stored);
+        FakePlatform platform;
+        WhisperState state(platform.context());
+        const QMetaObject *meta = state.metaObject();
+        const QMetaProperty bound = meta->property(meta->indexOfProperty(qPrintable(property)));
+        QVERIFY(bound.isValid() && bound.isWritable() && bound.hasNotifySignal());
+        QSignalSpy own(&state, bound.notifySignal());
+        QSignalSpy other(&state, &WhisperState::showTimeLimitTipsChanged);
+        QVERIFY(state.setProperty(qPrintable(property), written));
+        QCOMPARE(platform.settings().value(key), stored);
+        QCOMPARE(state.property(qPrintable(property)), written);
+        QCOMPARE(own.count(), 1);
+        QCOMPARE(other.count(), 0);
+    }
+
+    // A value a screen hands over that names no language or model is not stored.
+    void settingPropertiesRefuseUnknownNames()
+    {
+        FakePlatform platform;
+        WhisperState state(platform.context());
+        state.setProperty("nativeLanguage", "Klingon");
+        state.setProperty("model", "gpt-5");
+        QVERIFY(!platform.settings().contains(keys::nativeLanguage));
+        QVERIFY(!platform.settings().contains(keys::model));
+    }
+
     void currentMode_data()
     {
         QTest::addColumn<bool>("searching");

@@ -143,6 +143,33 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[{broken"));
     }
+
+    // A store that follows other processes sees their writes and removals as change signals
+    // (another store on the same folder stands in for `talvio settings set`); a store that does
+    // not follow keeps what it read.
+    void followsWritesOfOtherProcesses()
+    {
+        QTemporaryDir dir;
+        FileSettingsStore writer(dir.path());
+        writer.setBool("keepInTray", false);
+        writer.setString("nativeLanguage", "German");
+        FileSettingsStore follower(dir.path());
+        FileSettingsStore stay(dir.path());
+        follower.followOtherProcesses();
+        QSignalSpy changed(&follower, &SettingsStore::changed);
+
+        writer.setBool("keepInTray", true);
+        QTRY_COMPARE(follower.boolValue("keepInTray"), std::optional<bool>(true));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("keepInTray"));
+
+        writer.remove("nativeLanguage");
+        QTRY_VERIFY(!follower.contains("nativeLanguage"));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.at(1).at(0).toString(), QStringLiteral("nativeLanguage"));
+
+        QCOMPARE(stay.boolValue("keepInTray"), std::optional<bool>(false));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
