@@ -548,6 +548,17 @@ Se convirtió en un símbolo de la contracultura de los años sesenta: las esper
     </message>
 </context>
 <context>
+    <name>SearchFilterBar</name>
+    <message>
+        <source>Showing notes with “%1”</source>
+        <translation>Mostrando notas con «%1»</translation>
+    </message>
+    <message>
+        <source>Show all notes</source>
+        <translation>Mostrar todas las notas</translation>
+    </message>
+</context>
+<context>
     <name>TagFilterBar</name>
     <message>
         <source>Show all notes</source>

@@ -548,6 +548,17 @@
     </message>
 </context>
 <context>
+    <name>SearchFilterBar</name>
+    <message>
+        <source>Showing notes with “%1”</source>
+        <translation>「%1」を含むメモを表示中</translation>
+    </message>
+    <message>
+        <source>Show all notes</source>
+        <translation>すべてのメモを表示</translation>
+    </message>
+</context>
+<context>
     <name>TagFilterBar</name>
     <message>
         <source>Show all notes</source>

@@ -548,6 +548,17 @@
     </message>
 </context>
 <context>
+    <name>SearchFilterBar</name>
+    <message>
+        <source>Showing notes with “%1”</source>
+        <translation>正在显示包含“%1”的笔记</translation>
+    </message>
+    <message>
+        <source>Show all notes</source>
+        <translation>显示全部笔记</translation>
+    </message>
+</context>
+<context>
     <name>TagFilterBar</name>
     <message>
         <source>Show all notes</source>

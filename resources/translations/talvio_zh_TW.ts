@@ -548,6 +548,17 @@
     </message>
 </context>
 <context>
+    <name>SearchFilterBar</name>
+    <message>
+        <source>Showing notes with “%1”</source>
+        <translation>正在顯示包含「%1」的筆記</translation>
+    </message>
+    <message>
+        <source>Show all notes</source>
+        <translation>顯示全部筆記</translation>
+    </message>
+</context>
+<context>
     <name>TagFilterBar</name>
     <message>
         <source>Show all notes</source>

@@ -304,7 +304,9 @@ bool NoteStore::scanRows(const char *sql, const std::function<void(SqliteStateme
         const QByteArrayView json = query.bytes(2);
         QString error;
         std::optional<Message> message = decodeMessage(json, &error);
-        if (message && idBytes(message->id) != query.bytes(1)) {
+        // Compared as a UUID: no buffer is made for every row read.
+        const QByteArrayView rowId = query.bytes(1);
+        if (message && (rowId.size() != 16 || QUuid::fromRfc4122(rowId) != message->id)) {
             message.reset();
             error = QStringLiteral("the note's id differs from its row's");
         }

@@ -53,6 +53,7 @@ public:
     RelayAddress(const QString &text = relay::builtInBaseUrl())
         : m_text(text), m_url(relay::parseBaseUrl(text))
     {}
+    RelayAddress(const char *text) : RelayAddress(QString::fromUtf8(text)) {}
 
     const QString &text() const { return m_text; }
     const QUrl &url() const { return m_url; }

@@ -72,6 +72,14 @@ Item {
             screen: column.screen
         }
 
+        SearchFilterBar {
+            objectName: "searchFilterBar"
+            Layout.fillWidth: true
+            visible: !column.screen.isSearching && column.screen.searchText.length > 0
+            text: column.screen.searchText
+            onCleared: column.screen.clearSearch()
+        }
+
         TagFilterBar {
             objectName: "tagFilterBar"
             Layout.fillWidth: true
@@ -107,6 +115,7 @@ Item {
             text: column.screen.searchText.length > 0
                 ? qsTr("No note matches \u201c%1\u201d").arg(column.screen.searchText)
                 : qsTr("No note has this tag")
+            textFormat: Text.PlainText
             color: AppPalette.textWhite
             wrapMode: Text.Wrap
             font.pixelSize: 15

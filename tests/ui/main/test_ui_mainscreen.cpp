@@ -83,6 +83,7 @@ private slots:
     void navigationBarHiddenWhileNotesAreSelected();
     void recordControlHiddenWhileSearchFieldHasFocus();
     void recordTapClosesTheSearch();
+    void closedSearchSaysItStillFilters();
     void listIsNewestFirstAndFiltersAsTyped();
     void tagTapFiltersTheList();
     void batchCopyThroughTheSelectionBar();
@@ -245,6 +246,38 @@ void TestMainScreen::recordTapClosesTheSearch()
     ui.click(ui.item("recordButton"));
     QTRY_VERIFY(!UiHarness::isShown(ui.item("searchBar")));
     QVERIFY(!ui.state()->isSearching());
+}
+
+// A search closed with "Cancel" or Escape keeps filtering, and says so above the notes with a
+// way to show them all: the notes it hides must not look deleted.
+void TestMainScreen::closedSearchSaysItStillFilters()
+{
+    UiHarness ui;
+    ui.storeNotes({makeNote("Buy milk", "2026-12-01 10:00"),
+                   makeNote("call mum", "2026-12-02 10:00"),
+                   makeNote("<b>bold</b> milk", "2026-12-03 10:00")});
+    QVERIFY(ui.load());
+    QTRY_COMPARE(ui.noteRows().size(), 3);
+    QVERIFY(!UiHarness::isShown(ui.item("searchFilterBar")));
+    QTest::keyClick(ui.quickWindow(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(ui.item("searchField")->hasActiveFocus());
+    // Markup typed into the field, as the field hands it over.
+    screenOf(ui)->editSearch(QStringLiteral("<b>milk"));
+    QTRY_COMPARE(ui.noteRows().size(), 1);
+    // While the bar is open, the field itself shows the filter.
+    QVERIFY(!UiHarness::isShown(ui.item("searchFilterBar")));
+    QTest::keyClick(ui.quickWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!UiHarness::isShown(ui.item("searchBar")));
+    QCOMPARE(ui.noteRows().size(), 1);
+    QTRY_VERIFY(UiHarness::isShown(ui.item("searchFilterBar")));
+    // The typed text is shown as typed, never as markup.
+    QQuickItem *label = ui.item("searchFilterText");
+    QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+    QVERIFY(label->property("text").toString().contains(QStringLiteral("<b>milk")));
+    ui.click(ui.item("clearSearchFilterButton"));
+    QTRY_COMPARE(ui.noteRows().size(), 3);
+    QVERIFY(!UiHarness::isShown(ui.item("searchFilterBar")));
+    QCOMPARE(screenOf(ui)->searchText(), QString());
 }
 
 void TestMainScreen::listIsNewestFirstAndFiltersAsTyped()
