@@ -51,7 +51,10 @@ void NoteList::followOtherProcesses()
 void NoteList::load()
 {
     if (m_loading == Loading::AppendOnly) {
-        // Nothing is read: new notes are added after whatever the store holds.
+        // Nothing is read: new notes are added after whatever the store holds, and the whole
+        // file is not read to check it either (the readers do), so that adding a note costs
+        // the same in a store of any size.
+        m_store.setCheckWholeFileOnOpen(false);
         m_store.loadNewest(0);
         return;
     }

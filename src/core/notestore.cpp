@@ -147,7 +147,8 @@ bool NoteStore::openExisting(const QString &path)
     }
     // The integrity check reads the whole file: it runs on a connection of its own beside the
     // first read of the list, and is awaited before that read is used and before any write.
-    m_check = std::async(std::launch::async, [path] { return quickCheck(path); });
+    if (m_checkOnOpen)
+        m_check = std::async(std::launch::async, [path] { return quickCheck(path); });
     return true;
 }
 

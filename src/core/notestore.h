@@ -41,6 +41,13 @@ public:
     NoteStore(SettingsStore &settings, Folders &folders);
     ~NoteStore() override;
 
+    // Whether opening the database reads the whole file to check it (the default). A store that
+    // only adds notes (a command that transcribes one file) leaves the check to the readers: the
+    // window and the commands that read the notes check at their open, and SQLite fails a write
+    // that touches a damaged page, which is reported like any failed write. Before the first
+    // use only.
+    void setCheckWholeFileOnOpen(bool check) { m_checkOnOpen = check; }
+
     // The stored notes, oldest first; nullopt when none are stored or none can be read.
     std::optional<QList<Message>> load();
     // The newest `count` stored notes, oldest first (nullopt as load() gives it), for a screen
@@ -121,6 +128,7 @@ private:
     Folders &m_folders;
     SqliteDatabase m_db;
     bool m_opened = false;
+    bool m_checkOnOpen = true;
     bool m_usable = false;
     QString m_unusableReason;
     // What this process knows is stored: each note's place in the list.
