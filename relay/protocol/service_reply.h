@@ -46,5 +46,9 @@ struct ServiceReply {
 ServiceReply errorReply(int status, const std::string &type, const std::string &message);
 std::string errorBody(const std::string &type, const std::string &message);
 ServiceReply jsonReply(int status, std::string body);
+// An error whose type follows from its status ("invalid_request" for 400, "not_found" for 404...).
+ServiceReply statusError(int status, const std::string &message);
+// 503 with Retry-After (seconds) and the type "busy": the client may come back shortly.
+ServiceReply busyReply(const std::string &message, const std::string &retryAfter);
 
 } // namespace relay
