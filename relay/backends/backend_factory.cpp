@@ -37,6 +37,16 @@ ServiceSet makeServices(const RelayConfig &c, std::string &error)
         auto recognizer = std::make_shared<SpeechRecognizer>(c.pocketsphinxModelDir, options);
         if (!recognizer->isReady() && error.empty())
             error = recognizer->loadError();
+        set.metrics = [r = std::weak_ptr<SpeechRecognizer>(recognizer)] {
+            const auto recognizer = r.lock();
+            if (!recognizer)
+                return std::string();
+            return "# HELP talvio_relay_transcription_queued_audio_seconds Audio of accepted "
+                   "recordings the built-in recogniser has not decoded yet.\n"
+                   "# TYPE talvio_relay_transcription_queued_audio_seconds gauge\n"
+                   "talvio_relay_transcription_queued_audio_seconds " +
+                   std::to_string(recognizer->queuedSeconds()) + "\n";
+        };
         stt = std::make_unique<BuiltinTranscriptionBackend>(std::move(recognizer));
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ struct ServiceRequest {
     std::string voice;           // X-Voice-ID
     std::string region;          // X-Region
     std::string expressStyle;    // X-Express-Style
+    // Requested when the client has gone away: work the relay does itself may stop early.
+    std::stop_token stop;
 
     const FormPart *part(const std::string &name) const;
 };
@@ -41,6 +44,10 @@ struct ServiceReply {
     // Set by a forwarder: the reply is what this call makes of its upstream's answer.
     std::shared_ptr<UpstreamCall> upstream;
 };
+
+// The status of a request whose client went away before its reply: nothing is sent, the access
+// log and the metrics count it (as nginx does).
+constexpr int kClientGoneStatus = 499;
 
 // Error replies share one JSON shape: {"error": {"message": ..., "type": ...}}.
 ServiceReply errorReply(int status, const std::string &type, const std::string &message);

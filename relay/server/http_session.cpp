@@ -1,6 +1,7 @@
 #include "server/http_session.h"
 
 #include "server/admission.h"
+#include "server/client_watch.h"
 #include "server/multipart_form.h"
 #include "server/request_record.h"
 
@@ -261,6 +262,9 @@ net::awaitable<ServiceReply> Session<Stream>::serveService(HeaderParser &parser,
         co_return refusal->reply;
     }
 
+    // A client that leaves meanwhile asks the work to stop (a recording's decoding ends early).
+    ClientWatch watch(lowest(stream_).socket());
+    request.stop = watch.token();
     ServiceReply reply = co_await s_.router.dispatch(*route, std::move(request), s_.upstream);
     if (!reply.rejection.empty())
         record.rejection = reply.rejection;
@@ -375,6 +379,10 @@ template <class Stream> net::awaitable<void> Session<Stream>::run()
             reply.contentType = "application/json";
         ending.close = ending.close || s_.stopping;
         recordRequest(s_, record, reply);
+        if (reply.status == kClientGoneStatus) {
+            lowest(stream_).close(); // nobody is there to read a reply
+            co_return;
+        }
         if (!co_await write(reply, ending.close))
             co_return;
         if (ending.close) {

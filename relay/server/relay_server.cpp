@@ -66,6 +66,8 @@ std::string ServerState::metricsText()
            "# TYPE talvio_relay_body_bytes gauge\n"
            "talvio_relay_body_bytes "
         << bodies.used() << "\n";
+    if (backendMetrics)
+        out << backendMetrics();
     if (sharedLimits) {
         out << "# HELP talvio_relay_rate_limit_store_up 1 while the shared rate-limit store "
                "answers, 0 while each instance limits on its own.\n"
@@ -100,6 +102,7 @@ RelayServer::RelayServer(RelayConfig config, ServiceSet services)
 {
     ServerState &state = impl_->state;
     const RelayConfig &c = state.config;
+    state.backendMetrics = std::move(services.metrics);
     const auto wait = std::chrono::seconds(c.engineWaitSeconds);
     auto add = [&](const char *name, std::unique_ptr<ServiceHandler> handler,
                    std::size_t maxInFlight, std::size_t maxBody, std::size_t engineThreads,

@@ -32,6 +32,7 @@ struct ServerState {
     ConnectionLimits connections;
     BodyBudget bodies;
     UpstreamClient upstream;
+    std::function<std::string()> backendMetrics; // the backends' own /metrics lines
     std::atomic<bool> stopping{false};
 
     // Per event loop, the connections waiting for their next request; touched only on that
