@@ -14,9 +14,6 @@ namespace net = boost::asio;
 
 namespace {
 
-// The body deadline grows by a second for every this many declared bytes.
-constexpr std::uint64_t kBytesPerExtraSecond = 32 * 1024;
-
 bool iequals(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -64,10 +61,10 @@ Admission::beforeBody(ServiceRoute &route, const RequestHead &head, AdmissionTic
     if (declared > route.maxBody)
         co_return bodyTooLarge(route);
 
-    ticket.slot.emplace(route.inFlight);
-    if (!ticket.slot->held())
-        co_return Refusal{busyReply("The relay is at capacity for this service; try again "
-                                    "shortly.",
+    ticket.address.emplace(route.perAddress, head.client);
+    if (!ticket.address->held())
+        co_return Refusal{busyReply("This address has as many requests at this service as it "
+                                    "may have at once; try again when one is answered.",
                                     "1"),
                           "in_flight"};
 
@@ -81,10 +78,11 @@ Admission::beforeBody(ServiceRoute &route, const RequestHead &head, AdmissionTic
     co_return std::nullopt;
 }
 
-std::chrono::seconds Admission::bodyDeadline(std::uint64_t declared) const
+BodyPace Admission::bodyPace() const
 {
-    return std::chrono::seconds(s_.config.bodyTimeoutSeconds) +
-           std::chrono::seconds(declared / kBytesPerExtraSecond);
+    const auto window = std::chrono::seconds(s_.config.bodyTimeoutSeconds);
+    return {window, static_cast<std::uint64_t>(s_.config.bodyMinRate) *
+                        static_cast<std::uint64_t>(window.count())};
 }
 
 Refusal Admission::bodyTooLarge(const ServiceRoute &route)
@@ -95,9 +93,14 @@ Refusal Admission::bodyTooLarge(const ServiceRoute &route)
                    "body_size"};
 }
 
-std::optional<Refusal> Admission::afterBody(const ServiceRoute &route,
-                                            const ServiceRequest &request)
+std::optional<Refusal> Admission::afterBody(ServiceRoute &route, const ServiceRequest &request,
+                                            AdmissionTicket &ticket)
 {
+    ticket.slot.emplace(route.inFlight);
+    if (!ticket.slot->held())
+        return Refusal{
+            busyReply("The relay is at capacity for this service; try again shortly.", "1"),
+            "in_flight"};
     return route.check ? route.check(request) : std::nullopt;
 }
 

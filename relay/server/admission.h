@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/service_reply.h"
+#include "server/address_slots.h"
 #include "server/body_budget.h"
 #include "server/in_flight_limiter.h"
 
@@ -42,16 +43,25 @@ struct RequestHead {
     bool listedLength = false;    // a Content-Length holding a list ("5, 5")
 };
 
-// What an admitted request holds until it is answered: a place among its service's requests in
-// flight and its share of the memory for bodies. Released when it goes.
+// What an admitted request holds until it is answered: one of its address's places at the
+// service, its share of the memory for bodies and, once its body is whole, a place among the
+// service's requests in flight. Released when it goes.
 struct AdmissionTicket {
-    std::optional<InFlightLimiter::Slot> slot;
+    std::optional<AddressSlots::Slot> address;
     std::optional<BodyBudget::Reservation> memory;
+    std::optional<InFlightLimiter::Slot> slot;
+};
+
+// How fast a body must arrive: at least `minBytes` in every stretch of `window`.
+struct BodyPace {
+    std::chrono::seconds window;
+    std::uint64_t minBytes = 0;
 };
 
 // The limits, budgets and deadlines a request passes before its service sees it: header size,
-// per-client rate, encodings, body size, requests in flight per service, the memory for bodies, the
-// time a body may take, and each service's own check of the whole request.
+// per-client rate, encodings, body size, requests per address, the memory for bodies, the pace a
+// body must keep, requests in flight per service (taken only once the body is whole, so slow
+// uploads cannot hold them), and each service's own check of the whole request.
 class Admission {
 public:
     explicit Admission(ServerState &state) : s_(state) {}
@@ -59,20 +69,20 @@ public:
     // The header on its own: too many fields (431) or more than one Content-Length (400).
     std::optional<Refusal> checkHeader(const RequestHead &head) const;
 
-    // Before the body is read: the client's rate, the encoding, the declared size, a place in
-    // flight and room for the body. On success `ticket` holds what was taken.
+    // Before the body is read: the client's rate, the encoding, the declared size, a place for
+    // its address and room for the body. On success `ticket` holds what was taken.
     boost::asio::awaitable<std::optional<Refusal>>
     beforeBody(ServiceRoute &route, const RequestHead &head, AdmissionTicket &ticket);
 
-    // How long a body of `declared` bytes may take to arrive.
-    std::chrono::seconds bodyDeadline(std::uint64_t declared) const;
+    // How fast a body must arrive.
+    BodyPace bodyPace() const;
 
     // The refusal of a body that grew past its service's limit while it was read.
     static Refusal bodyTooLarge(const ServiceRoute &route);
 
-    // The whole request, before it is handled: its service's own check.
-    static std::optional<Refusal> afterBody(const ServiceRoute &route,
-                                            const ServiceRequest &request);
+    // The whole request, before it is handled: a place in flight, then its service's own check.
+    static std::optional<Refusal> afterBody(ServiceRoute &route, const ServiceRequest &request,
+                                            AdmissionTicket &ticket);
 
 private:
     ServerState &s_;

@@ -148,12 +148,27 @@ Session<Stream>::readBody(HeaderParser &header, std::string *into, std::size_t l
     BodyRead result;
     http::request_parser<http::buffer_body> parser(std::move(header));
     parser.body_limit(kDrainLimit);
-    const std::uint64_t declared = parser.content_length().value_or(0);
-    lowest(stream_).expires_after(admission_.bodyDeadline(declared));
+    const auto length = parser.content_length();
+    const std::uint64_t declared = length.value_or(0);
     if (into && declared <= limit)
         into->reserve(declared);
+    // The body must keep a pace: every stretch of `pace.window` brings `pace.minBytes` (or the
+    // rest of a declared body), however large the body says it is.
+    using Clock = std::chrono::steady_clock;
+    const BodyPace pace = admission_.bodyPace();
+    std::uint64_t received = 0, inWindow = 0;
+    auto needed = [&] {
+        return length ? std::min(pace.minBytes, declared - std::min(declared, received))
+                      : pace.minBytes;
+    };
+    auto windowEnd = Clock::now() + pace.window;
+    std::uint64_t windowNeeds = needed();
     char scratch[16 * 1024];
     while (!parser.is_done()) {
+        // Checked as bytes arrive, so a client that trickles gets its 408. The stream's own
+        // deadline, which closes the connection without a reply, is for a client that sends
+        // nothing at all: a window after the current one ends.
+        lowest(stream_).expires_at(windowEnd + pace.window);
         parser.get().body().data = scratch;
         parser.get().body().size = sizeof scratch;
         beast::error_code ec;
@@ -166,6 +181,16 @@ Session<Stream>::readBody(HeaderParser &header, std::string *into, std::size_t l
             co_return result;
         }
         const std::size_t n = sizeof scratch - parser.get().body().size;
+        for (const auto now = Clock::now(); now >= windowEnd; windowEnd += pace.window) {
+            if (inWindow < windowNeeds) {
+                result.timedOut = true;
+                co_return result;
+            }
+            inWindow = 0;
+            windowNeeds = needed();
+        }
+        inWindow += n;
+        received += n;
         if (into) {
             if (into->size() + n > limit) {
                 result.overLimit = true;
@@ -257,7 +282,7 @@ net::awaitable<ServiceReply> Session<Stream>::serveService(HeaderParser &parser,
             co_return errorReply(400, "invalid_request", "The form could not be read.");
         std::string().swap(request.body);
     }
-    if (auto refusal = Admission::afterBody(*route, request)) {
+    if (auto refusal = Admission::afterBody(*route, request, ticket)) {
         record.rejection = refusal->reason;
         co_return refusal->reply;
     }

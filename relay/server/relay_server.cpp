@@ -106,10 +106,10 @@ RelayServer::RelayServer(RelayConfig config, ServiceSet services)
     const auto wait = std::chrono::seconds(c.engineWaitSeconds);
     auto add = [&](const char *name, std::unique_ptr<ServiceHandler> handler,
                    std::size_t maxInFlight, std::size_t maxBody, std::size_t engineThreads,
-                   RequestCheck check = {}) {
+                   std::size_t perAddress = 0, RequestCheck check = {}) {
         auto route = std::unique_ptr<ServiceRoute>(
-            new ServiceRoute{name, std::move(handler), InFlightLimiter(maxInFlight), maxBody,
-                             nullptr, std::move(check)});
+            new ServiceRoute{name, std::move(handler), InFlightLimiter(maxInFlight),
+                             AddressSlots(perAddress), maxBody, nullptr, std::move(check)});
         if (engineThreads > 0)
             route->engines = std::make_unique<EnginePool>(engineThreads, wait);
         state.router.addService(std::move(route));
@@ -123,7 +123,7 @@ RelayServer::RelayServer(RelayConfig config, ServiceSet services)
         c.sttBackend == "builtin"
             ? std::max(c.sttMaxInFlight, static_cast<std::size_t>(c.sttDecoders))
             : 0,
-        recordingLengthCheck(c.sttMaxSeconds));
+        c.sttMaxInFlightPerAddress, recordingLengthCheck(c.sttMaxSeconds));
     add(kChat, std::move(services.chat), c.chatMaxInFlight, c.chatMaxBody, 0);
     add(kSpeech, std::move(services.speech), c.ttsMaxInFlight, c.ttsMaxText,
         c.ttsBackend == "builtin" ? std::max(2u, std::thread::hardware_concurrency()) : 0);

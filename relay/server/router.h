@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/backend_interfaces.h"
+#include "server/address_slots.h"
 #include "server/admission.h"
 #include "server/engine_pool.h"
 #include "server/in_flight_limiter.h"
@@ -27,6 +28,7 @@ struct ServiceRoute {
     std::string name; // the X-API-Service value
     std::unique_ptr<ServiceHandler> handler;
     InFlightLimiter inFlight;
+    AddressSlots perAddress; // from admission to reply, the upload included
     std::size_t maxBody = 0;
     // Set for built-in engines: the handler runs there, off the event loops.
     std::unique_ptr<EnginePool> engines;

@@ -128,6 +128,10 @@ private slots:
         QTest::newRow("negative rate") << QStringList{"--rate-limit", "-1"} << false;
         QTest::newRow("missing value") << QStringList{"--stt-url"} << false;
         QTest::newRow("zero in-flight") << QStringList{"--tts-max-in-flight", "0"} << false;
+        QTest::newRow("uploads per address and body pace")
+            << QStringList{"--stt-max-in-flight-per-address", "2", "--body-min-rate", "4096"}
+            << true;
+        QTest::newRow("zero body pace") << QStringList{"--body-min-rate", "0"} << false;
     }
     void commandLine()
     {
