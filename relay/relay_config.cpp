@@ -79,6 +79,9 @@ Protection:
   --chat-max-body BYTES       chat body limit (default 65536)
   --tts-max-text BYTES        speech text limit (default 8192)
   --upstream-timeout SECONDS  timeout of every upstream request (default 60)
+  --allow-insecure-upstream   send API keys to a plain-http upstream that is not on this
+                              machine (refused at start without it: the key would cross the
+                              network in clear)
   --max-headers N             request header fields before 431 (default 100)
   --max-header-bytes BYTES    request line and header size before 431 (default 16384)
   --header-timeout SECONDS    a request's header must arrive within this (default 10)
@@ -308,6 +311,10 @@ ParseResult parseArguments(const std::vector<std::string> &args)
             return ParseResult{std::nullopt, 0, helpText()};
         if (name == "--version")
             return ParseResult{std::nullopt, 0, "talvio-relay 0.1.0\n"};
+        if (name == "--allow-insecure-upstream") {
+            c.allowInsecureUpstream = true;
+            continue;
+        }
         std::optional<std::string> value;
         if (auto eq = name.find('='); eq != std::string::npos && name.rfind("--", 0) == 0) {
             value = name.substr(eq + 1);

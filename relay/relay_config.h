@@ -53,6 +53,8 @@ struct RelayConfig {
     std::size_t chatMaxBody = 64u * 1024;
     std::size_t ttsMaxText = 8u * 1024;
     int upstreamTimeoutSeconds = 60;
+    // API keys may go to a plain-http upstream on another host only when this is set.
+    bool allowInsecureUpstream = false;
     std::size_t maxHeaders = 100;
     std::size_t maxHeaderBytes = 16u * 1024;
     int headerTimeoutSeconds = 10;   // a request's header must arrive within this
