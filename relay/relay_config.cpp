@@ -72,17 +72,24 @@ Protection:
   --stt-max-in-flight N       transcriptions in flight before 503 (default 8)
   --chat-max-in-flight N      chat requests in flight before 503 (default 256)
   --tts-max-in-flight N       speech requests in flight before 503 (default 32)
+  --stt-max-in-flight-per-address N
+                              transcriptions one client address may have uploading or in
+                              flight at once before 503 (default 4)
   --stt-max-body BYTES        transcription upload limit (default 26214400, 25 MiB)
   --chat-max-body BYTES       chat body limit (default 65536)
   --tts-max-text BYTES        speech text limit (default 8192)
   --upstream-timeout SECONDS  timeout of every upstream request (default 60)
+  --allow-insecure-upstream   send API keys to a plain-http upstream that is not on this
+                              machine (refused at start without it: the key would cross the
+                              network in clear)
   --max-headers N             request header fields before 431 (default 100)
   --max-header-bytes BYTES    request line and header size before 431 (default 16384)
   --header-timeout SECONDS    a request's header must arrive within this (default 10)
   --keep-alive-timeout SECONDS
                               idle keep-alive connections are closed after this (default 5)
-  --body-timeout SECONDS      a body must arrive within this plus one second per 32 KiB
-                              (default 30)
+  --body-timeout SECONDS      a body must bring --body-min-rate bytes per second over every
+                              stretch of this many seconds, or 408 (default 30)
+  --body-min-rate BYTES       slowest body accepted, in bytes per second (default 1024)
   --body-memory BYTES         request bodies held in memory at once before 503 (default
                               268435456, 256 MiB)
   --stt-max-seconds SECONDS   longest WAV recording transcribed (default 200)
@@ -203,7 +210,7 @@ std::string validate(const RelayConfig &c)
         c.maxConnectionsPerAddress < 1 || c.threads < 0 || c.maxHeaders < 1 ||
         c.maxHeaderBytes < 1024 || c.headerTimeoutSeconds < 1 || c.keepAliveTimeoutSeconds < 1 ||
         c.bodyTimeoutSeconds < 1 || c.bodyMemoryBudget < 1 || c.sttMaxSeconds < 1 ||
-        c.engineWaitSeconds < 1)
+        c.engineWaitSeconds < 1 || c.sttMaxInFlightPerAddress < 1 || c.bodyMinRate < 1)
         return "limits must be at least 1";
     if (!c.rateLimitStore.empty() && c.rateLimitStore.rfind("redis://", 0) != 0)
         return "--rate-limit-store must be redis://HOST:PORT";
@@ -273,6 +280,9 @@ ParseResult parseArguments(const std::vector<std::string> &args)
          [&](const std::string &v) { return parseSize(v, c.chatMaxInFlight); }},
         {"--tts-max-in-flight",
          [&](const std::string &v) { return parseSize(v, c.ttsMaxInFlight); }},
+        {"--stt-max-in-flight-per-address",
+         [&](const std::string &v) { return parseSize(v, c.sttMaxInFlightPerAddress); }},
+        {"--body-min-rate", [&](const std::string &v) { return parseSize(v, c.bodyMinRate); }},
         {"--stt-max-body", [&](const std::string &v) { return parseSize(v, c.sttMaxBody); }},
         {"--chat-max-body", [&](const std::string &v) { return parseSize(v, c.chatMaxBody); }},
         {"--tts-max-text", [&](const std::string &v) { return parseSize(v, c.ttsMaxText); }},
@@ -301,6 +311,10 @@ ParseResult parseArguments(const std::vector<std::string> &args)
             return ParseResult{std::nullopt, 0, helpText()};
         if (name == "--version")
             return ParseResult{std::nullopt, 0, "talvio-relay 0.1.0\n"};
+        if (name == "--allow-insecure-upstream") {
+            c.allowInsecureUpstream = true;
+            continue;
+        }
         std::optional<std::string> value;
         if (auto eq = name.find('='); eq != std::string::npos && name.rfind("--", 0) == 0) {
             value = name.substr(eq + 1);

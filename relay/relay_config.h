@@ -44,6 +44,8 @@ struct RelayConfig {
     std::size_t sttMaxInFlight = 8;
     std::size_t chatMaxInFlight = 256;
     std::size_t ttsMaxInFlight = 32;
+    // Transcriptions one client address may have being uploaded or worked on at once.
+    std::size_t sttMaxInFlightPerAddress = 4;
     std::size_t maxConnections = 10000;
     std::size_t maxConnectionsPerAddress = 256;
     int threads = 0; // event loops; 0 = one per core
@@ -51,11 +53,14 @@ struct RelayConfig {
     std::size_t chatMaxBody = 64u * 1024;
     std::size_t ttsMaxText = 8u * 1024;
     int upstreamTimeoutSeconds = 60;
+    // API keys may go to a plain-http upstream on another host only when this is set.
+    bool allowInsecureUpstream = false;
     std::size_t maxHeaders = 100;
     std::size_t maxHeaderBytes = 16u * 1024;
     int headerTimeoutSeconds = 10;   // a request's header must arrive within this
     int keepAliveTimeoutSeconds = 5; // an idle keep-alive connection is closed after this
-    int bodyTimeoutSeconds = 30;     // plus one second per 32 KiB of declared body
+    int bodyTimeoutSeconds = 30;     // every such window a body must bring bodyMinRate bytes/s
+    std::size_t bodyMinRate = 1024;  // bytes per second
     std::size_t bodyMemoryBudget = 256u * 1024 * 1024; // request bodies held at once
     int sttMaxSeconds = 200;                           // longest transcription audio accepted
     int engineWaitSeconds = 30;                        // longest wait for a free built-in engine

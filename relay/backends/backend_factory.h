@@ -12,4 +12,8 @@ namespace relay {
 // says why (a key file with loose permissions, a model that does not load, ...).
 ServiceSet makeServices(const RelayConfig &config, std::string &error);
 
+// Whether an API key may be sent to `url`: https, or plain http to this machine (a loopback
+// address or localhost).
+bool keySafeTo(const std::string &url);
+
 } // namespace relay

@@ -30,7 +30,13 @@ ServiceReply BuiltinTranscriptionBackend::transcribe(const TranscriptionJob &job
                           "The built-in speech recognizer takes WAV recordings: " + speech.detail +
                               ".");
     }
-    const Recognition heard = recognizer_->recognize(speech.samples);
+    const Recognition heard = recognizer_->recognize(speech.samples, job.stop);
+    if (heard.status == Recognition::Status::Cancelled) {
+        ServiceReply reply = errorReply(kClientGoneStatus, "client_gone",
+                                        "The client went away before its recording was decoded.");
+        reply.rejection = "client_gone";
+        return reply;
+    }
     if (heard.status == Recognition::Status::Busy) {
         ServiceReply reply = errorReply(503, "busy",
                                         "The built-in speech recognizer has more recordings "

@@ -152,7 +152,8 @@ net::awaitable<void> exchange(Stream &stream, Connection &c, const ParsedUrl &ur
 } // namespace
 
 UpstreamClient::UpstreamClient()
-    : tls_(std::make_unique<net::ssl::context>(net::ssl::context::tls_client))
+    : tls_(std::make_unique<net::ssl::context>(net::ssl::context::tls_client)),
+      idle_(kIdlePerUpstream)
 {
     tls_->set_default_verify_paths();
     tls_->set_verify_mode(net::ssl::verify_peer);
@@ -162,27 +163,7 @@ UpstreamClient::~UpstreamClient() = default;
 
 void UpstreamClient::clear()
 {
-    std::lock_guard lock(mutex_);
     idle_.clear();
-}
-
-std::unique_ptr<UpstreamClient::Connection> UpstreamClient::takeIdle(const std::string &key)
-{
-    std::lock_guard lock(mutex_);
-    auto it = idle_.find(key);
-    if (it == idle_.end())
-        return nullptr;
-    auto c = std::move(it->second);
-    idle_.erase(it);
-    return c;
-}
-
-void UpstreamClient::keepIdle(const std::string &key, std::unique_ptr<Connection> connection)
-{
-    connection->lowest().expires_never();
-    std::lock_guard lock(mutex_);
-    if (idle_.count(key) < kIdlePerUpstream)
-        idle_.emplace(key, std::move(connection));
 }
 
 net::awaitable<UpstreamResult> UpstreamClient::post(const UpstreamRequest &request)
@@ -196,14 +177,13 @@ net::awaitable<UpstreamResult> UpstreamClient::post(const UpstreamRequest &reque
     const auto deadline = Clock::now() + std::chrono::seconds(request.timeoutSeconds);
     auto executor = co_await net::this_coro::executor;
     // Connections belong to one event loop: the key names the loop as well as the upstream.
-    const std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(
-                                &net::query(executor, net::execution::context))) +
-                            (url->tls ? "|s|" : "|p|") + url->host + "|" + url->port;
+    const std::string key =
+        eventLoopKey(executor) + (url->tls ? "|s|" : "|p|") + url->host + "|" + url->port;
 
     // A kept-alive connection may have been closed by the upstream meanwhile: a reused one that
     // fails before any reply byte is retried once on a fresh connection.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        std::unique_ptr<Connection> c = attempt == 0 ? takeIdle(key) : nullptr;
+        std::unique_ptr<Connection> c = attempt == 0 ? idle_.take(key) : nullptr;
         const bool reused = c != nullptr;
         if (!c) {
             c = std::make_unique<Connection>();
@@ -260,8 +240,10 @@ net::awaitable<UpstreamResult> UpstreamClient::post(const UpstreamRequest &reque
             co_await exchange(*c->plain, *c, *url, request, deadline, result, keepAlive, state);
 
         if (!state.error) {
-            if (keepAlive)
-                keepIdle(key, std::move(c));
+            if (keepAlive) {
+                c->lowest().expires_never();
+                idle_.keep(key, std::move(c));
+            }
             co_return result;
         }
         if (reused && !state.gotAnyReply && state.error != beast::error::timeout)

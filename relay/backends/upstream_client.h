@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/idle_connection_pool.h"
 #include "protocol/service_reply.h"
 
 // Boost 1.74's awaitable.hpp uses std::exchange without including <utility>.
@@ -9,9 +10,7 @@
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -77,12 +76,8 @@ public:
     struct Connection;
 
 private:
-    std::unique_ptr<Connection> takeIdle(const std::string &key);
-    void keepIdle(const std::string &key, std::unique_ptr<Connection> connection);
-
     std::unique_ptr<boost::asio::ssl::context> tls_;
-    std::mutex mutex_;
-    std::multimap<std::string, std::unique_ptr<Connection>> idle_;
+    IdleConnectionPool<Connection> idle_;
 };
 
 // Kept for the command's start-up sequence; the client needs no global set-up.

@@ -1,6 +1,8 @@
 #include "engines/pocketsphinx_decoder.h"
 
 #include <pocketsphinx.h>
+#include <sphinxbase/cmn.h>
+#include <sphinxbase/feat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -53,8 +55,15 @@ PocketSphinxDecoder::PocketSphinxDecoder(const std::string &modelDir,
     }
     decoder_ = ps_init(config);
     cmd_ln_free_r(config); // the decoder keeps its own reference
-    if (!decoder_)
+    if (!decoder_) {
         loadError_ = "PocketSphinx could not load the model in " + modelDir;
+        return;
+    }
+    static_assert(sizeof(mfcc_t) == sizeof(float), "PocketSphinx built with floating point");
+    if (cmn_t *cmn = ps_get_feat(decoder_)->cmn_struct) {
+        initialMean_.resize(static_cast<std::size_t>(cmn->veclen));
+        cmn_live_get(cmn, reinterpret_cast<mfcc_t *>(initialMean_.data()));
+    }
 }
 
 PocketSphinxDecoder::~PocketSphinxDecoder()
@@ -66,7 +75,16 @@ PocketSphinxDecoder::~PocketSphinxDecoder()
 std::string PocketSphinxDecoder::decode(const int16_t *samples, std::size_t count)
 {
     std::string text;
-    if (!decoder_ || ps_start_utt(decoder_) != 0)
+    if (!decoder_)
+        return text;
+    // Every segment starts where a fresh decoder starts: the silence remover's noise estimate
+    // (reset with the stream) and the running cepstral mean would otherwise carry over from the
+    // previous segment, and the same audio would come out differently depending on what this
+    // decoder heard before.
+    ps_start_stream(decoder_);
+    if (cmn_t *cmn = ps_get_feat(decoder_)->cmn_struct; cmn && !initialMean_.empty())
+        cmn_live_set(cmn, reinterpret_cast<const mfcc_t *>(initialMean_.data()));
+    if (ps_start_utt(decoder_) != 0)
         return text;
     if (wholeUtterance_) {
         ps_process_raw(decoder_, samples, count, FALSE, TRUE);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engines/segment_decoder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,22 +30,24 @@ struct DecoderSettings {
 // One loaded PocketSphinx decoder for the English model. Not safe to share between threads; the
 // model files are read once per decoder at start (PocketSphinx 0.8 has no way to share a loaded
 // model between decoders safely: its language model keeps a mutable history cache).
-class PocketSphinxDecoder {
+class PocketSphinxDecoder : public SegmentDecoder {
 public:
     PocketSphinxDecoder(const std::string &modelDir, const DecoderSettings &settings);
-    ~PocketSphinxDecoder();
+    ~PocketSphinxDecoder() override;
     PocketSphinxDecoder(const PocketSphinxDecoder &) = delete;
     PocketSphinxDecoder &operator=(const PocketSphinxDecoder &) = delete;
 
     bool isReady() const { return decoder_ != nullptr; }
     const std::string &loadError() const { return loadError_; }
 
-    // 16 kHz mono samples of one utterance in, lower-case words out (empty for silence).
-    std::string decode(const int16_t *samples, std::size_t count);
+    // 16 kHz mono samples of one utterance in, lower-case words out (empty for silence). The
+    // same samples give the same words whatever the decoder heard before.
+    std::string decode(const int16_t *samples, std::size_t count) override;
 
 private:
     ps_decoder_t *decoder_ = nullptr;
     bool wholeUtterance_ = false;
+    std::vector<float> initialMean_; // the running cepstral mean as loaded
     std::string loadError_;
 };
 

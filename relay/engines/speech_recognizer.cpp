@@ -1,5 +1,6 @@
 #include "engines/speech_recognizer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -7,10 +8,12 @@ namespace relay {
 
 struct SpeechRecognizer::Job {
     const std::vector<int16_t> *samples = nullptr;
+    std::stop_token stop;
     std::vector<SpeechSegment> segments;
     std::vector<std::string> texts;
-    std::size_t nextSegment = 0;
+    std::size_t nextSegment = 0; // the first segment no decoder has taken
     std::size_t decodedSegments = 0;
+    std::size_t decoding = 0; // segments a decoder is working on now
 };
 
 SpeechRecognizer::SpeechRecognizer(const std::string &modelDir, RecognizerOptions options)
@@ -24,6 +27,18 @@ SpeechRecognizer::SpeechRecognizer(const std::string &modelDir, RecognizerOption
         }
         decoders_.push_back(std::move(decoder));
     }
+    start();
+}
+
+SpeechRecognizer::SpeechRecognizer(std::vector<std::unique_ptr<SegmentDecoder>> decoders,
+                                   RecognizerOptions options)
+    : options_(std::move(options)), decoders_(std::move(decoders))
+{
+    start();
+}
+
+void SpeechRecognizer::start()
+{
     for (auto &decoder : decoders_)
         workers_.emplace_back([this, d = decoder.get()] { work(*d); });
 }
@@ -39,7 +54,18 @@ SpeechRecognizer::~SpeechRecognizer()
         t.join();
 }
 
-void SpeechRecognizer::work(PocketSphinxDecoder &decoder)
+std::size_t SpeechRecognizer::queuedSamples()
+{
+    std::lock_guard lock(mutex_);
+    return queuedSamples_;
+}
+
+double SpeechRecognizer::queuedSeconds()
+{
+    return double(queuedSamples()) / options_.segments.sampleRate;
+}
+
+void SpeechRecognizer::work(SegmentDecoder &decoder)
 {
     const double rate = options_.segments.sampleRate;
     std::unique_lock lock(mutex_);
@@ -49,55 +75,89 @@ void SpeechRecognizer::work(PocketSphinxDecoder &decoder)
             return; // stopping, and every accepted recording has been handed out
         Job *job = waiting_.front();
         waiting_.pop_front();
+        if (job->stop.stop_requested()) {
+            // Its client went away: the rest of it is given back when it leaves.
+            segmentDone_.notify_all();
+            continue;
+        }
         const std::size_t index = job->nextSegment++;
         if (job->nextSegment < job->segments.size())
             waiting_.push_back(job); // its next segment waits for the others' turn
+        ++job->decoding;
         const SpeechSegment segment = job->segments[index];
         lock.unlock();
 
         const auto started = std::chrono::steady_clock::now();
-        std::string text =
-            decoder.decode(job->samples->data() + segment.begin, segment.end - segment.begin);
+        std::string text;
+        try {
+            text =
+                decoder.decode(job->samples->data() + segment.begin, segment.end - segment.begin);
+        } catch (const std::exception &) {
+            // Nothing heard in this segment; the recording goes on.
+        }
         const double took =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
         lock.lock();
-        const double audio = double(segment.end - segment.begin) / rate;
-        queuedAudioSeconds_ = std::max(0.0, queuedAudioSeconds_ - audio);
+        const std::size_t length = segment.end - segment.begin;
+        queuedSamples_ -= length;
+        const double audio = double(length) / rate;
         if (audio > 0.5)
             secondsPerAudioSecond_ = 0.8 * secondsPerAudioSecond_ + 0.2 * (took / audio);
         job->texts[index] = std::move(text);
         ++job->decodedSegments;
+        --job->decoding;
         segmentDone_.notify_all();
     }
 }
 
-Recognition SpeechRecognizer::recognize(const std::vector<int16_t> &samples)
+void SpeechRecognizer::leave(Job &job)
+{
+    waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), &job), waiting_.end());
+    for (std::size_t i = job.nextSegment; i < job.segments.size(); ++i)
+        queuedSamples_ -= job.segments[i].end - job.segments[i].begin;
+    job.nextSegment = job.segments.size();
+}
+
+Recognition SpeechRecognizer::recognize(const std::vector<int16_t> &samples, std::stop_token stop)
 {
     Recognition result;
     if (!isReady() || samples.empty())
         return result;
     Job job;
     job.samples = &samples;
+    job.stop = stop;
     job.segments = segmentAtPauses(samples, options_.segments);
     job.texts.resize(job.segments.size());
     const double rate = options_.segments.sampleRate;
-    const double audio = double(samples.size()) / rate;
-    {
-        std::unique_lock lock(mutex_);
-        const double cores = double(workers_.size());
-        const double wait = (queuedAudioSeconds_ + audio) * secondsPerAudioSecond_ / cores;
-        if (queuedAudioSeconds_ > 0 && wait > options_.maxWaitSeconds) {
-            result.status = Recognition::Status::Busy;
-            result.retryAfterSeconds = std::max(
-                1,
-                static_cast<int>(std::ceil(queuedAudioSeconds_ * secondsPerAudioSecond_ / cores)));
-            return result;
-        }
-        queuedAudioSeconds_ += audio;
-        waiting_.push_back(&job);
-        workAvailable_.notify_all();
-        segmentDone_.wait(lock, [&] { return job.decodedSegments == job.segments.size(); });
+    // Wakes the wait below when the client goes away. Made before the lock is taken: it runs at
+    // once, on this thread, when the stop was already requested.
+    std::stop_callback wake(stop, [this] {
+        std::lock_guard lock(mutex_);
+        segmentDone_.notify_all();
+    });
+    std::unique_lock lock(mutex_);
+    const double cores = double(workers_.size());
+    const double queued = double(queuedSamples_) / rate;
+    const double wait = (queued + double(samples.size()) / rate) * secondsPerAudioSecond_ / cores;
+    if (queuedSamples_ > 0 && wait > options_.maxWaitSeconds) {
+        result.status = Recognition::Status::Busy;
+        result.retryAfterSeconds =
+            std::max(1, static_cast<int>(std::ceil(queued * secondsPerAudioSecond_ / cores)));
+        return result;
+    }
+    queuedSamples_ += samples.size(); // the segments cover every sample once
+    waiting_.push_back(&job);
+    workAvailable_.notify_all();
+    segmentDone_.wait(lock, [&] {
+        return job.decodedSegments == job.segments.size() ||
+               (stop.stop_requested() && job.decoding == 0);
+    });
+    // What no decoder took is given back; the segments taken were counted off as they finished.
+    leave(job);
+    if (job.decodedSegments < job.segments.size()) {
+        result.status = Recognition::Status::Cancelled;
+        return result;
     }
     for (std::size_t i = 0; i < job.segments.size(); ++i)
         result.pieces.push_back(

@@ -5,6 +5,7 @@
 #include "protocol/speech_params.h"
 
 #include <memory>
+#include <stop_token>
 #include <string>
 
 namespace relay {
@@ -16,6 +17,7 @@ struct TranscriptionJob {
     std::string contentType;
     std::string model;
     std::string language; // two-letter code or empty
+    std::stop_token stop; // requested when the client has gone away
 };
 
 class TranscriptionBackend {

@@ -40,7 +40,8 @@ public:
         const FormPart *file = request.part("file");
         if (!file)
             return errorReply(400, "invalid_request", "The form has no \"file\" part.");
-        TranscriptionJob job{file->content, file->filename, file->contentType, "whisper-1", {}};
+        TranscriptionJob job{file->content, file->filename, file->contentType, "whisper-1", {},
+                             request.stop};
         if (const FormPart *model = request.part("model")) {
             if (!isPlainToken(model->content, 64))
                 return errorReply(400, "invalid_request", "\"model\" is not a model name.");

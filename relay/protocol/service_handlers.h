@@ -2,6 +2,7 @@
 
 #include "protocol/backend_interfaces.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct ServiceSet {
     std::unique_ptr<ServiceHandler> transcription;
     std::unique_ptr<ServiceHandler> chat;
     std::unique_ptr<ServiceHandler> speech;
+    // Lines the backends add to /metrics (Prometheus text); empty when they add none.
+    std::function<std::string()> metrics;
 };
 
 } // namespace relay

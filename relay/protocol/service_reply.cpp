@@ -4,6 +4,36 @@
 
 namespace relay {
 
+namespace {
+
+const char *errorTypeFor(int status)
+{
+    switch (status) {
+    case 400:
+        return "invalid_request";
+    case 404:
+        return "not_found";
+    case 405:
+        return "method_not_allowed";
+    case 408:
+        return "request_timeout";
+    case 413:
+        return "payload_too_large";
+    case 415:
+        return "unsupported_media_type";
+    case 429:
+        return "rate_limited";
+    case 431:
+        return "headers_too_large";
+    case 503:
+        return "unavailable";
+    default:
+        return status >= 500 ? "server_error" : "error";
+    }
+}
+
+} // namespace
+
 const FormPart *ServiceRequest::part(const std::string &name) const
 {
     for (const auto &p : parts) {
@@ -31,6 +61,22 @@ ServiceReply jsonReply(int status, std::string body)
     r.contentType = "application/json";
     r.body = std::move(body);
     return r;
+}
+
+} // namespace relay
+
+namespace relay {
+
+ServiceReply statusError(int status, const std::string &message)
+{
+    return errorReply(status, errorTypeFor(status), message);
+}
+
+ServiceReply busyReply(const std::string &message, const std::string &retryAfter)
+{
+    ServiceReply reply = errorReply(503, "busy", message);
+    reply.headers.emplace_back("Retry-After", retryAfter);
+    return reply;
 }
 
 } // namespace relay

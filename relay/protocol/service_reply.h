@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ struct ServiceRequest {
     std::string voice;           // X-Voice-ID
     std::string region;          // X-Region
     std::string expressStyle;    // X-Express-Style
+    // Requested when the client has gone away: work the relay does itself may stop early.
+    std::stop_token stop;
 
     const FormPart *part(const std::string &name) const;
 };
@@ -42,9 +45,17 @@ struct ServiceReply {
     std::shared_ptr<UpstreamCall> upstream;
 };
 
+// The status of a request whose client went away before its reply: nothing is sent, the access
+// log and the metrics count it (as nginx does).
+constexpr int kClientGoneStatus = 499;
+
 // Error replies share one JSON shape: {"error": {"message": ..., "type": ...}}.
 ServiceReply errorReply(int status, const std::string &type, const std::string &message);
 std::string errorBody(const std::string &type, const std::string &message);
 ServiceReply jsonReply(int status, std::string body);
+// An error whose type follows from its status ("invalid_request" for 400, "not_found" for 404...).
+ServiceReply statusError(int status, const std::string &message);
+// 503 with Retry-After (seconds) and the type "busy": the client may come back shortly.
+ServiceReply busyReply(const std::string &message, const std::string &retryAfter);
 
 } // namespace relay

@@ -1,9 +1,9 @@
 #include "server/http_session.h"
 
-#include "protocol/capabilities.h"
-
+#include "server/admission.h"
+#include "server/client_watch.h"
 #include "server/multipart_form.h"
-#include "server/wav_duration.h"
+#include "server/request_record.h"
 
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
@@ -13,6 +13,7 @@
 #include <boost/beast/ssl.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 namespace relay {
@@ -21,72 +22,12 @@ namespace net = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = net::ip::tcp;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
 // Bytes of a refused body read and dropped so the connection can carry the next request; a
 // longer body closes the connection instead.
 constexpr std::uint64_t kDrainLimit = 64u * 1024 * 1024;
-// The body deadline grows by a second for every this many declared bytes.
-constexpr std::uint64_t kBytesPerExtraSecond = 32 * 1024;
-
-const char *errorTypeFor(int status)
-{
-    switch (status) {
-    case 400:
-        return "invalid_request";
-    case 404:
-        return "not_found";
-    case 405:
-        return "method_not_allowed";
-    case 408:
-        return "request_timeout";
-    case 413:
-        return "payload_too_large";
-    case 415:
-        return "unsupported_media_type";
-    case 429:
-        return "rate_limited";
-    case 431:
-        return "headers_too_large";
-    case 503:
-        return "unavailable";
-    default:
-        return status >= 500 ? "server_error" : "error";
-    }
-}
-
-ServiceReply plainError(int status, const std::string &message)
-{
-    return errorReply(status, errorTypeFor(status), message);
-}
-
-ServiceReply busy(const std::string &message, const std::string &retryAfter)
-{
-    ServiceReply reply = errorReply(503, "busy", message);
-    reply.headers.emplace_back("Retry-After", retryAfter);
-    return reply;
-}
-
-bool iequals(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-// What the access log and metrics need of one request.
-struct Exchange {
-    Clock::time_point start = Clock::now();
-    std::string method;
-    std::string path;
-    std::string client;
-    std::string service = "-";
-    std::string rejection;
-    std::size_t bytesIn = 0;
-};
 
 beast::tcp_stream &lowest(beast::tcp_stream &s)
 {
@@ -97,10 +38,33 @@ beast::tcp_stream &lowest(beast::ssl_stream<beast::tcp_stream> &s)
     return beast::get_lowest_layer(s);
 }
 
+bool expectsContinue(const http::request_header<> &req)
+{
+    const auto expect = req[http::field::expect];
+    constexpr std::string_view go = "100-continue";
+    return expect.size() == go.size() &&
+           std::equal(expect.begin(), expect.end(), go.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == y;
+           });
+}
+
+// The few header fields a backend may see.
+ServiceRequest requestFields(const http::request_header<> &req)
+{
+    ServiceRequest request;
+    request.contentType = std::string(req[http::field::content_type]);
+    request.voice = std::string(req["X-Voice-ID"]);
+    request.region = std::string(req["X-Region"]);
+    request.expressStyle = std::string(req["X-Express-Style"]);
+    return request;
+}
+
+// One connection's requests in turn: reads each request, lets admission and the router decide
+// and work, and writes the reply.
 template <class Stream> class Session {
 public:
     Session(ServerState &state, Stream &stream, std::size_t loop, std::string peer)
-        : s_(state), stream_(stream), loop_(loop), peer_(std::move(peer))
+        : s_(state), admission_(state), stream_(stream), loop_(loop), peer_(std::move(peer))
     {}
 
     net::awaitable<void> run();
@@ -113,16 +77,27 @@ private:
         bool overLimit = false;
         bool timedOut = false;
     };
+    // How the connection goes on after a reply.
+    struct Ending {
+        bool close = false;
+        bool bodyLeft = false; // the request's body was not read to its end
+    };
 
+    net::awaitable<ServiceReply> serveRequest(HeaderParser &parser, RequestRecord &record,
+                                              Ending &ending);
+    net::awaitable<ServiceReply> serveService(HeaderParser &parser, RequestRecord &record,
+                                              Ending &ending);
+    net::awaitable<ServiceReply> refuse(HeaderParser &parser, RequestRecord &record, Ending &ending,
+                                        const Refusal &refusal);
+    net::awaitable<void> drain(HeaderParser &parser, Ending &ending);
     net::awaitable<BodyRead> readBody(HeaderParser &parser, std::string *into, std::size_t limit);
-    net::awaitable<ServiceReply> handlePost(HeaderParser &parser, Exchange &exchange,
-                                            bool &bodyLeft, bool &close);
-    net::awaitable<bool> write(const ServiceReply &reply, bool close, bool headOnly = false);
+    net::awaitable<bool> write(const ServiceReply &reply, bool close);
     net::awaitable<void> closeGently(bool unreadInput);
+    RequestHead head(const HeaderParser &parser, const std::string &client) const;
     std::string clientAddress(const http::request_header<> &req) const;
-    void record(const Exchange &exchange, const ServiceReply &reply);
 
     ServerState &s_;
+    Admission admission_;
     Stream &stream_;
     std::size_t loop_;
     std::string peer_;
@@ -146,24 +121,24 @@ std::string Session<Stream>::clientAddress(const http::request_header<> &req) co
 }
 
 template <class Stream>
-void Session<Stream>::record(const Exchange &exchange, const ServiceReply &reply)
+RequestHead Session<Stream>::head(const HeaderParser &parser, const std::string &client) const
 {
-    const double seconds = std::chrono::duration<double>(Clock::now() - exchange.start).count();
-    const bool known = s_.service(exchange.service) != nullptr;
-    s_.metrics.recordRequest(known ? exchange.service : "other", reply.status, seconds);
-    if (!exchange.rejection.empty())
-        s_.metrics.recordRejection(exchange.rejection);
-    AccessRecord r;
-    r.client = exchange.client;
-    r.method = exchange.method;
-    r.path = exchange.path;
-    r.service = exchange.service;
-    r.status = reply.status;
-    r.bytesIn = exchange.bytesIn;
-    r.bytesOut = reply.body.size();
-    r.seconds = seconds;
-    r.rejection = exchange.rejection;
-    s_.accessLog.write(r);
+    const auto &req = parser.get();
+    RequestHead head;
+    head.client = client;
+    head.contentEncoding = std::string(req[http::field::content_encoding]);
+    if (const auto length = parser.content_length())
+        head.declaredLength = *length;
+    head.bodyFollows = !parser.is_done();
+    for (const auto &field : req) {
+        ++head.fieldCount;
+        if (field.name() == http::field::content_length) {
+            ++head.lengthFields;
+            head.listedLength =
+                head.listedLength || field.value().find(',') != beast::string_view::npos;
+        }
+    }
+    return head;
 }
 
 template <class Stream>
@@ -173,13 +148,27 @@ Session<Stream>::readBody(HeaderParser &header, std::string *into, std::size_t l
     BodyRead result;
     http::request_parser<http::buffer_body> parser(std::move(header));
     parser.body_limit(kDrainLimit);
-    const std::uint64_t declared = parser.content_length().value_or(0);
-    lowest(stream_).expires_after(std::chrono::seconds(s_.config.bodyTimeoutSeconds) +
-                                  std::chrono::seconds(declared / kBytesPerExtraSecond));
+    const auto length = parser.content_length();
+    const std::uint64_t declared = length.value_or(0);
     if (into && declared <= limit)
         into->reserve(declared);
+    // The body must keep a pace: every stretch of `pace.window` brings `pace.minBytes` (or the
+    // rest of a declared body), however large the body says it is.
+    using Clock = std::chrono::steady_clock;
+    const BodyPace pace = admission_.bodyPace();
+    std::uint64_t received = 0, inWindow = 0;
+    auto needed = [&] {
+        return length ? std::min(pace.minBytes, declared - std::min(declared, received))
+                      : pace.minBytes;
+    };
+    auto windowEnd = Clock::now() + pace.window;
+    std::uint64_t windowNeeds = needed();
     char scratch[16 * 1024];
     while (!parser.is_done()) {
+        // Checked as bytes arrive, so a client that trickles gets its 408. The stream's own
+        // deadline, which closes the connection without a reply, is for a client that sends
+        // nothing at all: a window after the current one ends.
+        lowest(stream_).expires_at(windowEnd + pace.window);
         parser.get().body().data = scratch;
         parser.get().body().size = sizeof scratch;
         beast::error_code ec;
@@ -192,6 +181,16 @@ Session<Stream>::readBody(HeaderParser &header, std::string *into, std::size_t l
             co_return result;
         }
         const std::size_t n = sizeof scratch - parser.get().body().size;
+        for (const auto now = Clock::now(); now >= windowEnd; windowEnd += pace.window) {
+            if (inWindow < windowNeeds) {
+                result.timedOut = true;
+                co_return result;
+            }
+            inWindow = 0;
+            windowNeeds = needed();
+        }
+        inWindow += n;
+        received += n;
         if (into) {
             if (into->size() + n > limit) {
                 result.overLimit = true;
@@ -207,107 +206,74 @@ Session<Stream>::readBody(HeaderParser &header, std::string *into, std::size_t l
     co_return result;
 }
 
+// Reads and drops what is left of the request's body so the connection can go on.
 template <class Stream>
-net::awaitable<ServiceReply> Session<Stream>::handlePost(HeaderParser &parser, Exchange &exchange,
-                                                         bool &bodyLeft, bool &close)
+net::awaitable<void> Session<Stream>::drain(HeaderParser &parser, Ending &ending)
+{
+    if (parser.is_done())
+        co_return;
+    const BodyRead drained = co_await readBody(parser, nullptr, 0);
+    ending.bodyLeft = !drained.complete;
+    ending.close = ending.close || !drained.complete;
+}
+
+// A refusal before the body is read: the body is dropped so the connection can go on, or the
+// connection closes when the client waits for a go-ahead or the body is too long to drop.
+template <class Stream>
+net::awaitable<ServiceReply> Session<Stream>::refuse(HeaderParser &parser, RequestRecord &record,
+                                                     Ending &ending, const Refusal &refusal)
+{
+    record.rejection = refusal.reason;
+    if (expectsContinue(parser.get()) || parser.content_length().value_or(0) > kDrainLimit) {
+        ending.close = true;
+        co_return refusal.reply;
+    }
+    co_await drain(parser, ending);
+    co_return refusal.reply;
+}
+
+// A POST to the protocol's endpoint: admitted, read whole, then handed to the router.
+template <class Stream>
+net::awaitable<ServiceReply> Session<Stream>::serveService(HeaderParser &parser,
+                                                           RequestRecord &record, Ending &ending)
 {
     const auto &req = parser.get();
-    const bool expectsContinue = iequals(req[http::field::expect], "100-continue");
-    // A refusal before the body is read: the body is dropped so the connection can go on, or
-    // the connection closes when the client waits for a go-ahead or the body is too long.
-    auto refuse = [&](ServiceReply reply,
-                      const std::string &reason) -> net::awaitable<ServiceReply> {
-        exchange.rejection = reason;
-        if (expectsContinue || parser.content_length().value_or(0) > kDrainLimit) {
-            close = true;
-            co_return reply;
-        }
-        const BodyRead drained = co_await readBody(parser, nullptr, 0);
-        bodyLeft = !drained.complete;
-        close = close || !drained.complete;
-        co_return reply;
-    };
-
-    ServedService *service = s_.service(std::string(req["X-API-Service"]));
-    if (!service) {
-        exchange.service = req["X-API-Service"].empty() ? "-" : "unknown";
-        co_return co_await refuse(errorReply(400, "unknown_service",
-                                             "X-API-Service must be openai-whisper, openai-gpt "
-                                             "or azure-text2speech."),
-                                  {});
+    const std::string name(req["X-API-Service"]);
+    ServiceRoute *route = s_.router.service(name);
+    if (!route) {
+        record.service = name.empty() ? "-" : "unknown";
+        const Refusal unknown{s_.router.unknownService(), {}};
+        co_return co_await refuse(parser, record, ending, unknown);
     }
-    exchange.service = service->name;
+    record.service = route->name;
 
-    const std::string key = exchange.client + '|' + service->name;
-    std::optional<RateLimiter::Decision> decision;
-    if (s_.sharedLimits)
-        decision = co_await s_.sharedLimits->take(key);
-    if (!decision)
-        decision = s_.localLimits.take(key);
-    if (!decision->allowed) {
-        ServiceReply reply = errorReply(429, "rate_limited", "Too many requests; slow down.");
-        reply.headers.emplace_back("Retry-After", std::to_string(decision->retryAfterSeconds));
-        co_return co_await refuse(reply, "rate_limit");
-    }
+    AdmissionTicket ticket;
+    const RequestHead requestHead = head(parser, record.client);
+    if (auto refusal = co_await admission_.beforeBody(*route, requestHead, ticket))
+        co_return co_await refuse(parser, record, ending, *refusal);
 
-    // Compressed bodies are refused: a small upload could expand without bound.
-    const auto encoding = req[http::field::content_encoding];
-    if (!encoding.empty() && !iequals(encoding, "identity"))
-        co_return co_await refuse(
-            errorReply(415, "unsupported_media_type",
-                       "Compressed request bodies are not accepted; send the body as is."),
-            "encoding");
-
-    const ServiceReply tooLarge =
-        errorReply(413, "payload_too_large",
-                   "The request body exceeds the limit of " + std::to_string(service->maxBody) +
-                       " bytes for this service.");
-    const std::uint64_t declared = parser.content_length().value_or(0);
-    if (declared > service->maxBody)
-        co_return co_await refuse(tooLarge, "body_size");
-
-    InFlightLimiter::Slot slot(service->inFlight);
-    if (!slot.held())
-        co_return co_await refuse(busy("The relay is at capacity for this service; try again "
-                                       "shortly.",
-                                       "1"),
-                                  "in_flight");
-
-    const bool chunked = !parser.content_length() && !parser.is_done();
-    BodyBudget::Reservation memory(s_.bodies, chunked ? service->maxBody : declared);
-    if (!memory.held())
-        co_return co_await refuse(busy("The relay is receiving too many uploads at once; try "
-                                       "again shortly.",
-                                       "2"),
-                                  "memory");
-
-    ServiceRequest request;
-    request.contentType = std::string(req[http::field::content_type]);
-    request.voice = std::string(req["X-Voice-ID"]);
-    request.region = std::string(req["X-Region"]);
-    request.expressStyle = std::string(req["X-Express-Style"]);
-
-    if (expectsContinue) {
+    ServiceRequest request = requestFields(req);
+    if (expectsContinue(req)) {
         http::response<http::empty_body> goAhead{http::status::continue_, 11};
         beast::error_code ec;
         co_await http::async_write(stream_, goAhead, net::redirect_error(net::use_awaitable, ec));
         if (ec) {
-            close = true;
-            co_return plainError(400, "The request body could not be read.");
+            ending.close = true;
+            co_return statusError(400, "The request body could not be read.");
         }
     }
     if (!parser.is_done()) {
-        const BodyRead body = co_await readBody(parser, &request.body, service->maxBody);
-        exchange.bytesIn = request.body.size();
+        const BodyRead body = co_await readBody(parser, &request.body, route->maxBody);
+        record.bytesIn = request.body.size();
         if (!body.complete) {
-            close = true;
-            bodyLeft = true;
-            co_return body.timedOut ? plainError(408, "The request body did not arrive in time.")
-                                    : plainError(400, "The request body could not be read.");
+            ending.close = ending.bodyLeft = true;
+            co_return body.timedOut ? statusError(408, "The request body did not arrive in time.")
+                                    : statusError(400, "The request body could not be read.");
         }
         if (body.overLimit) {
-            exchange.rejection = "body_size";
-            co_return tooLarge;
+            Refusal refusal = Admission::bodyTooLarge(*route);
+            record.rejection = refusal.reason;
+            co_return refusal.reply;
         }
     }
 
@@ -316,54 +282,38 @@ net::awaitable<ServiceReply> Session<Stream>::handlePost(HeaderParser &parser, E
             co_return errorReply(400, "invalid_request", "The form could not be read.");
         std::string().swap(request.body);
     }
-
-    if (service->name == "openai-whisper") {
-        const FormPart *file = request.part("file");
-        const auto seconds = file ? wavSeconds(file->content) : std::nullopt;
-        if (seconds && *seconds > s_.config.sttMaxSeconds) {
-            exchange.rejection = "audio_length";
-            co_return errorReply(413, "payload_too_large",
-                                 "The recording is longer than " +
-                                     std::to_string(s_.config.sttMaxSeconds) + " seconds.");
-        }
+    if (auto refusal = Admission::afterBody(*route, request, ticket)) {
+        record.rejection = refusal->reason;
+        co_return refusal->reply;
     }
 
-    ServiceReply reply;
-    if (service->engines) {
-        auto handler = service->handler.get();
-        auto done = co_await service->engines->run(
-            [handler, &request] { return handler->handle(request); });
-        if (!done) {
-            exchange.rejection = "engine_wait";
-            co_return busy("Every built-in engine is busy; try again shortly.", "5");
-        }
-        reply = std::move(*done);
-    } else {
-        try {
-            reply = service->handler->handle(request);
-        } catch (const std::exception &) {
-            reply = errorReply(500, "server_error", "The relay failed to handle the request.");
-        }
-    }
-    // The body is no longer needed while an upstream thinks.
-    request = ServiceRequest{};
-    if (reply.upstream) {
-        auto call = reply.upstream;
-        UpstreamResult result = co_await s_.upstream.post(call->request);
-        call->request.body.clear();
-        try {
-            reply = call->finish(std::move(result));
-        } catch (const std::exception &) {
-            reply = errorReply(502, "upstream_error", "The upstream reply was not understood.");
-        }
-    }
+    // A client that leaves meanwhile asks the work to stop (a recording's decoding ends early).
+    ClientWatch watch(lowest(stream_).socket());
+    request.stop = watch.token();
+    ServiceReply reply = co_await s_.router.dispatch(*route, std::move(request), s_.upstream);
     if (!reply.rejection.empty())
-        exchange.rejection = reply.rejection;
+        record.rejection = reply.rejection;
     co_return reply;
 }
 
 template <class Stream>
-net::awaitable<bool> Session<Stream>::write(const ServiceReply &reply, bool close, bool headOnly)
+net::awaitable<ServiceReply> Session<Stream>::serveRequest(HeaderParser &parser,
+                                                           RequestRecord &record, Ending &ending)
+{
+    if (auto refusal = admission_.checkHeader(head(parser, record.client))) {
+        record.rejection = refusal->reason;
+        ending.close = ending.bodyLeft = !parser.is_done();
+        co_return refusal->reply;
+    }
+    if (s_.router.isServiceEndpoint(record.method, record.path))
+        co_return co_await serveService(parser, record, ending);
+    ServiceReply reply = s_.router.page(record.method, record.path);
+    co_await drain(parser, ending);
+    co_return reply;
+}
+
+template <class Stream>
+net::awaitable<bool> Session<Stream>::write(const ServiceReply &reply, bool close)
 {
     http::response<http::string_body> res{static_cast<http::status>(reply.status), 11};
     for (const auto &[name, value] : reply.headers)
@@ -373,7 +323,6 @@ net::awaitable<bool> Session<Stream>::write(const ServiceReply &reply, bool clos
     res.body() = reply.body;
     res.keep_alive(!close);
     res.prepare_payload();
-    (void)headOnly;
     lowest(stream_).expires_after(std::chrono::seconds(30));
     beast::error_code ec;
     co_await http::async_write(stream_, res, net::redirect_error(net::use_awaitable, ec));
@@ -425,84 +374,44 @@ template <class Stream> net::awaitable<void> Session<Stream>::run()
             if (ec.category() != http::make_error_code(http::error::end_of_stream).category() ||
                 ec == http::error::end_of_stream || ec == http::error::partial_message)
                 co_return; // gone, idle too long, or stopping
-            Exchange exchange;
-            exchange.client = peer_;
-            exchange.method = "-";
-            exchange.path = "-";
-            ServiceReply reply = ec == http::error::header_limit
-                                     ? plainError(431, "The request's header fields are too large.")
-                                     : plainError(400, "The request could not be parsed.");
-            exchange.rejection = ec == http::error::header_limit ? "headers" : "";
-            record(exchange, reply);
+            RequestRecord record;
+            record.client = peer_;
+            record.method = "-";
+            record.path = "-";
+            const bool tooLarge = ec == http::error::header_limit;
+            const ServiceReply reply =
+                tooLarge ? statusError(431, "The request's header fields are too large.")
+                         : statusError(400, "The request could not be parsed.");
+            record.rejection = tooLarge ? "headers" : "";
+            recordRequest(s_, record, reply);
             co_await write(reply, true);
             co_await closeGently(true);
             co_return;
         }
 
         const auto &req = parser.get();
-        Exchange exchange;
-        exchange.client = clientAddress(req);
-        exchange.method = std::string(req.method_string());
+        RequestRecord record;
+        record.client = clientAddress(req);
+        record.method = std::string(req.method_string());
         const auto target = req.target();
-        exchange.path = std::string(target.substr(0, target.find('?')));
-        exchange.bytesIn = parser.content_length().value_or(0);
-        bool close = !req.keep_alive() || s_.stopping;
-        bool bodyLeft = false;
-        ServiceReply reply;
+        record.path = std::string(target.substr(0, target.find('?')));
+        record.bytesIn = parser.content_length().value_or(0);
+        Ending ending;
+        ending.close = !req.keep_alive() || s_.stopping;
 
-        std::size_t fields = 0;
-        std::size_t lengths = 0;
-        bool listedLength = false;
-        for (const auto &field : req) {
-            ++fields;
-            if (field.name() == http::field::content_length) {
-                ++lengths;
-                listedLength = listedLength || field.value().find(',') != beast::string_view::npos;
-            }
-        }
-
-        if (fields > s_.config.maxHeaders) {
-            exchange.rejection = "headers";
-            reply = plainError(431, "The request has too many header fields.");
-            close = bodyLeft = !parser.is_done();
-        } else if (lengths > 1 || listedLength) {
-            // Two lengths are a request smuggling attempt or a broken client: either way the
-            // body's end is unknown.
-            reply = plainError(400, "The request has more than one Content-Length.");
-            close = bodyLeft = !parser.is_done();
-        } else if (exchange.path == s_.config.basePath && req.method() == http::verb::post) {
-            reply = co_await handlePost(parser, exchange, bodyLeft, close);
-        } else {
-            // Routes other than the app's endpoint.
-            if (req.method() == http::verb::get && exchange.path == "/healthz") {
-                reply = jsonReply(200, "{\"status\":\"ok\"}");
-            } else if (req.method() == http::verb::get && exchange.path == "/capabilities") {
-                reply = jsonReply(200, capabilitiesDocument(s_.config).dump());
-            } else if (req.method() == http::verb::get && exchange.path == "/metrics") {
-                reply.status = 200;
-                reply.contentType = "text/plain; version=0.0.4";
-                reply.body = s_.metricsText();
-            } else if (exchange.path == s_.config.basePath) {
-                reply = errorReply(405, "method_not_allowed", "Use POST.");
-                reply.headers.emplace_back("Allow", "POST");
-            } else {
-                reply = plainError(404, "No such endpoint.");
-            }
-            if (!parser.is_done()) {
-                const BodyRead drained = co_await readBody(parser, nullptr, 0);
-                bodyLeft = !drained.complete;
-                close = close || !drained.complete;
-            }
-        }
-
+        ServiceReply reply = co_await serveRequest(parser, record, ending);
         if (reply.contentType.empty() && reply.status >= 400)
             reply.contentType = "application/json";
-        close = close || s_.stopping;
-        record(exchange, reply);
-        if (!co_await write(reply, close))
+        ending.close = ending.close || s_.stopping;
+        recordRequest(s_, record, reply);
+        if (reply.status == kClientGoneStatus) {
+            lowest(stream_).close(); // nobody is there to read a reply
             co_return;
-        if (close) {
-            co_await closeGently(bodyLeft);
+        }
+        if (!co_await write(reply, ending.close))
+            co_return;
+        if (ending.close) {
+            co_await closeGently(ending.bodyLeft);
             co_return;
         }
         if (buffer_.size() == 0)

@@ -70,7 +70,8 @@ struct RedisRateStore::Connection {
 };
 
 RedisRateStore::RedisRateStore(std::string url, double ratePerSecond, double burst)
-    : url_(std::move(url)), rate_(number(ratePerSecond)), burst_(number(std::max(1.0, burst)))
+    : url_(std::move(url)), rate_(number(ratePerSecond)), burst_(number(std::max(1.0, burst))),
+      idle_(kIdlePerLoop)
 {
     std::string authority = url_.substr(url_.find("://") + 3);
     authority = authority.substr(0, authority.find('/'));
@@ -85,27 +86,7 @@ RedisRateStore::~RedisRateStore() = default;
 
 void RedisRateStore::clear()
 {
-    std::lock_guard lock(mutex_);
     idle_.clear();
-}
-
-std::unique_ptr<RedisRateStore::Connection> RedisRateStore::takeIdle(const std::string &loop)
-{
-    std::lock_guard lock(mutex_);
-    auto it = idle_.find(loop);
-    if (it == idle_.end())
-        return nullptr;
-    auto c = std::move(it->second);
-    idle_.erase(it);
-    return c;
-}
-
-void RedisRateStore::keepIdle(const std::string &loop, std::unique_ptr<Connection> c)
-{
-    c->stream.expires_never();
-    std::lock_guard lock(mutex_);
-    if (idle_.count(loop) < kIdlePerLoop)
-        idle_.emplace(loop, std::move(c));
 }
 
 void RedisRateStore::markDown(const std::string &why)
@@ -132,8 +113,7 @@ net::awaitable<std::optional<RateLimiter::Decision>> RedisRateStore::take(const 
         co_return std::nullopt;
     }
     auto executor = co_await net::this_coro::executor;
-    const std::string loop = std::to_string(
-        reinterpret_cast<std::uintptr_t>(&net::query(executor, net::execution::context)));
+    const std::string loop = eventLoopKey(executor);
     const auto deadline = Clock::now() + kAnswerTimeout;
     auto fail = [&](const std::string &why) {
         markDown(why);
@@ -141,7 +121,7 @@ net::awaitable<std::optional<RateLimiter::Decision>> RedisRateStore::take(const 
         return std::optional<RateLimiter::Decision>();
     };
 
-    std::unique_ptr<Connection> c = takeIdle(loop);
+    std::unique_ptr<Connection> c = idle_.take(loop);
     beast::error_code ec;
     if (!c) {
         c = std::make_unique<Connection>(executor);
@@ -198,7 +178,8 @@ net::awaitable<std::optional<RateLimiter::Decision>> RedisRateStore::take(const 
     if (!decision)
         co_return fail(error);
     markUp();
-    keepIdle(loop, std::move(c));
+    c->stream.expires_never();
+    idle_.keep(loop, std::move(c));
     co_return decision;
 }
 

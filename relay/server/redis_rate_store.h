@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/idle_connection_pool.h"
 #include "server/rate_limiter.h"
 
 // Boost 1.74's awaitable.hpp uses std::exchange without including <utility>.
@@ -9,9 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -42,8 +41,6 @@ public:
     struct Connection;
 
 private:
-    std::unique_ptr<Connection> takeIdle(const std::string &loop);
-    void keepIdle(const std::string &loop, std::unique_ptr<Connection> c);
     void markDown(const std::string &why);
     void markUp();
 
@@ -55,8 +52,7 @@ private:
     std::atomic<bool> up_{true};
     std::atomic<std::uint64_t> fallbacks_{0};
     std::atomic<std::int64_t> quietUntil_{0}; // steady-clock ns before which Redis is not asked
-    std::mutex mutex_;
-    std::multimap<std::string, std::unique_ptr<Connection>> idle_;
+    IdleConnectionPool<Connection> idle_;
 };
 
 } // namespace relay

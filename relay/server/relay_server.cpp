@@ -1,5 +1,7 @@
 #include "server/relay_server.h"
 
+#include "protocol/capabilities.h"
+#include "protocol/service_handlers.h"
 #include "server/http_session.h"
 #include "server/server_state.h"
 
@@ -39,8 +41,8 @@ std::size_t loopCount(const RelayConfig &c)
 } // namespace
 
 ServerState::ServerState(RelayConfig c)
-    : config(std::move(c)), localLimits(config.rateLimit, config.rateBurst),
-      accessLog(config.accessLog),
+    : config(std::move(c)), router(config.basePath),
+      localLimits(config.rateLimit, config.rateBurst), accessLog(config.accessLog),
       connections(config.maxConnections, config.maxConnectionsPerAddress),
       bodies(config.bodyMemoryBudget)
 {
@@ -49,20 +51,11 @@ ServerState::ServerState(RelayConfig c)
                                                         config.rateBurst);
 }
 
-ServedService *ServerState::service(const std::string &name)
-{
-    for (auto &s : services) {
-        if (s->name == name)
-            return s.get();
-    }
-    return nullptr;
-}
-
 std::string ServerState::metricsText()
 {
     std::vector<std::pair<std::string, std::size_t>> inFlight;
-    for (auto &s : services)
-        inFlight.emplace_back(s->name, s->inFlight.current());
+    for (const auto &route : router.services())
+        inFlight.emplace_back(route->name, route->inFlight.current());
     std::ostringstream out;
     out << metrics.render(inFlight);
     out << "# HELP talvio_relay_connections Client connections open now.\n"
@@ -73,6 +66,8 @@ std::string ServerState::metricsText()
            "# TYPE talvio_relay_body_bytes gauge\n"
            "talvio_relay_body_bytes "
         << bodies.used() << "\n";
+    if (backendMetrics)
+        out << backendMetrics();
     if (sharedLimits) {
         out << "# HELP talvio_relay_rate_limit_store_up 1 while the shared rate-limit store "
                "answers, 0 while each instance limits on its own.\n"
@@ -105,15 +100,19 @@ struct RelayServer::Impl {
 RelayServer::RelayServer(RelayConfig config, ServiceSet services)
     : impl_(std::make_unique<Impl>(std::move(config)))
 {
-    const RelayConfig &c = impl_->state.config;
+    ServerState &state = impl_->state;
+    const RelayConfig &c = state.config;
+    state.backendMetrics = std::move(services.metrics);
     const auto wait = std::chrono::seconds(c.engineWaitSeconds);
     auto add = [&](const char *name, std::unique_ptr<ServiceHandler> handler,
-                   std::size_t maxInFlight, std::size_t maxBody, std::size_t engineThreads) {
-        auto s = std::unique_ptr<ServedService>(new ServedService{
-            name, std::move(handler), InFlightLimiter(maxInFlight), maxBody, nullptr});
+                   std::size_t maxInFlight, std::size_t maxBody, std::size_t engineThreads,
+                   std::size_t perAddress = 0, RequestCheck check = {}) {
+        auto route = std::unique_ptr<ServiceRoute>(
+            new ServiceRoute{name, std::move(handler), InFlightLimiter(maxInFlight),
+                             AddressSlots(perAddress), maxBody, nullptr, std::move(check)});
         if (engineThreads > 0)
-            s->engines = std::make_unique<EnginePool>(engineThreads, wait);
-        impl_->state.services.push_back(std::move(s));
+            route->engines = std::make_unique<EnginePool>(engineThreads, wait);
+        state.router.addService(std::move(route));
     };
     // The built-in engines run on their own threads, off the network loops. The recogniser
     // shares its decoders between recordings and turns newcomers away itself when its queue is
@@ -123,10 +122,21 @@ RelayServer::RelayServer(RelayConfig config, ServiceSet services)
         c.sttMaxBody + kMultipartOverhead,
         c.sttBackend == "builtin"
             ? std::max(c.sttMaxInFlight, static_cast<std::size_t>(c.sttDecoders))
-            : 0);
+            : 0,
+        c.sttMaxInFlightPerAddress, recordingLengthCheck(c.sttMaxSeconds));
     add(kChat, std::move(services.chat), c.chatMaxInFlight, c.chatMaxBody, 0);
     add(kSpeech, std::move(services.speech), c.ttsMaxInFlight, c.ttsMaxText,
         c.ttsBackend == "builtin" ? std::max(2u, std::thread::hardware_concurrency()) : 0);
+
+    state.router.addPage("/healthz", [] { return jsonReply(200, "{\"status\":\"ok\"}"); });
+    state.router.addPage("/capabilities",
+                         [&c] { return jsonReply(200, capabilitiesDocument(c).dump()); });
+    state.router.addPage("/metrics", [&state] {
+        ServiceReply reply;
+        reply.contentType = "text/plain; version=0.0.4";
+        reply.body = state.metricsText();
+        return reply;
+    });
 
     for (std::size_t i = 0; i < loopCount(c); ++i) {
         impl_->loops.push_back(std::make_unique<net::io_context>(1));

@@ -6,6 +6,12 @@ namespace relay {
 
 namespace {
 
+std::uint32_t le16(const std::string &s, std::size_t at)
+{
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(s[at])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 1])) << 8;
+}
+
 std::uint32_t le32(const std::string &s, std::size_t at)
 {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(s[at])) |
@@ -20,15 +26,17 @@ std::optional<double> wavSeconds(const std::string &file)
 {
     if (file.size() < 12 || file.compare(0, 4, "RIFF") != 0 || file.compare(8, 4, "WAVE") != 0)
         return std::nullopt;
-    std::uint32_t byteRate = 0;
+    std::uint64_t byteRate = 0;
     for (std::size_t at = 12; at + 8 <= file.size();) {
         const std::uint32_t size = le32(file, at + 4);
-        if (file.compare(at, 4, "fmt ") == 0 && at + 24 <= file.size()) {
+        // The format fields end 16 bytes into the chunk's content: bits per sample are the last
+        // two of them.
+        if (file.compare(at, 4, "fmt ") == 0 && size >= 16 && at + 8 + 16 <= file.size()) {
             // From the sample format rather than the declared byte rate, which a client could
             // set to anything.
-            const std::uint32_t channels = le32(file, at + 10) & 0xFFFF;
-            const std::uint32_t sampleRate = le32(file, at + 12);
-            const std::uint32_t bits = le32(file, at + 22) & 0xFFFF;
+            const std::uint64_t channels = le16(file, at + 10);
+            const std::uint64_t sampleRate = le32(file, at + 12);
+            const std::uint64_t bits = le16(file, at + 22);
             byteRate = channels * sampleRate * ((bits + 7) / 8);
         }
         if (file.compare(at, 4, "data") == 0) {
@@ -38,7 +46,7 @@ std::optional<double> wavSeconds(const std::string &file)
             const std::size_t present = file.size() - (at + 8);
             const std::size_t bytes =
                 size == 0 || size == 0xFFFFFFFFu || size > present ? present : size;
-            return static_cast<double>(bytes) / byteRate;
+            return static_cast<double>(bytes) / static_cast<double>(byteRate);
         }
         at += 8 + static_cast<std::size_t>(size) + (size & 1);
     }

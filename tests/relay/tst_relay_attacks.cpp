@@ -238,6 +238,63 @@ private slots:
         QVERIFY(idle.closedByPeer(4000));
     }
 
+    // Eight uploads from one address that declare 25 MiB and trickle a byte at a time: they hold
+    // no transcription slot while their bodies arrive, only four of them are let in at all, and
+    // those are cut off once they fall below the body's minimum pace. Transcription goes on for
+    // everyone else meanwhile.
+    void tricklingUploadsDoNotStopTranscription()
+    {
+        FakeUpstream upstream;
+        upstream.reply(200, json{{"text", "hi"}}.dump());
+        auto config = RelayHarness::baseConfig();
+        config.sttBackend = "openai";
+        config.sttUrl = upstream.url("/v1/audio/transcriptions");
+        config.bodyTimeoutSeconds = 2; // at least 2 KiB every 2 s at the default 1 KiB/s
+        RelayHarness relay(config);
+        QVERIFY(relay.started());
+
+        const std::string header =
+            "POST / HTTP/1.1\r\nHost: r\r\nX-API-Service: openai-whisper\r\n"
+            "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: " +
+            std::to_string(25 * 1024 * 1024) + "\r\n\r\n--b\r\n";
+        std::vector<std::unique_ptr<RawConnection>> tricklers;
+        for (int i = 0; i < 8; ++i) {
+            tricklers.push_back(std::make_unique<RawConnection>(relay.port(), "127.0.0.2"));
+            QVERIFY(tricklers.back()->send(header));
+        }
+
+        // Another client's recording is transcribed at once, again and again.
+        for (int i = 0; i < 3; ++i) {
+            auto client = relay.client();
+            auto res = postTranscription(client, wavOfSeconds(1));
+            QVERIFY(res);
+            QCOMPARE(res->status, 200);
+        }
+
+        // The tricklers keep sending a byte now and then until the relay has let them all go.
+        auto count = [&](const std::string &text) {
+            const std::string log = relay.accessLog();
+            int n = 0;
+            for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+                ++n;
+            return n;
+        };
+        std::vector<bool> closed(tricklers.size(), false);
+        QDeadlineTimer deadline(120000);
+        while (std::count(closed.begin(), closed.end(), false) > 0 && !deadline.hasExpired()) {
+            for (std::size_t i = 0; i < tricklers.size(); ++i) {
+                if (!closed[i])
+                    closed[i] = !tricklers[i]->send("x") || tricklers[i]->closedByPeer(100);
+            }
+        }
+        QCOMPARE(std::count(closed.begin(), closed.end(), true), 8);
+        // Four were over the address's share, four too slow.
+        QCOMPARE(count("service=openai-whisper status=503"), 4);
+        QCOMPARE(count("rejected=in_flight"), 4);
+        QCOMPARE(count("service=openai-whisper status=408"), 4);
+        QCOMPARE(upstream.requests().size(), size_t(3));
+    }
+
     void bodiesShareOneMemoryBudget()
     {
         FakeUpstream upstream;

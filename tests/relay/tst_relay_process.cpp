@@ -106,6 +106,69 @@ private slots:
         QVERIFY(!err.contains("sk-live-123456"));
     }
 
+    // An API key crosses the network in clear only when the operator says so.
+    void keysGoToPlainHttpOnlyOnThisMachine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("keyVariable"); // empty: no key
+        QTest::addColumn<bool>("starts");
+        const QString chat = "TALVIO_RELAY_CHAT_KEY";
+        auto chatAt = [](const QString &url) {
+            return QStringList{"--chat", "openai", "--chat-url", url};
+        };
+        QTest::newRow("plain http elsewhere")
+            << chatAt("http://192.0.2.10/v1/chat/completions") << chat << false;
+        QTest::newRow("plain http to a host name")
+            << chatAt("http://llm.example.com:8080/v1/chat/completions") << chat << false;
+        QTest::newRow("plain http elsewhere, allowed")
+            << chatAt("http://192.0.2.10/v1/chat/completions") +
+                   QStringList{"--allow-insecure-upstream"}
+            << chat << true;
+        QTest::newRow("plain http elsewhere, no key")
+            << chatAt("http://192.0.2.10/v1/chat/completions") << QString() << true;
+        QTest::newRow("https elsewhere")
+            << chatAt("https://192.0.2.10/v1/chat/completions") << chat << true;
+        QTest::newRow("loopback") << chatAt("http://127.0.0.1:11434/v1/chat/completions") << chat
+                                  << true;
+        QTest::newRow("IPv6 loopback")
+            << chatAt("http://[::1]:11434/v1/chat/completions") << chat << true;
+        QTest::newRow("localhost")
+            << chatAt("http://localhost:11434/v1/chat/completions") << chat << true;
+        QTest::newRow("azure speech over plain http")
+            << QStringList{"--tts", "azure", "--tts-url", "http://{region}.tts.example/v1"}
+            << "TALVIO_RELAY_TTS_KEY" << false;
+        QTest::newRow("transcription over plain http")
+            << QStringList{"--stt-url", "http://192.0.2.10/v1/audio/transcriptions"}
+            << "TALVIO_RELAY_STT_KEY" << false;
+    }
+    void keysGoToPlainHttpOnlyOnThisMachine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, keyVariable);
+        QFETCH(bool, starts);
+        QProcess p;
+        auto env = QProcessEnvironment::systemEnvironment();
+        if (!keyVariable.isEmpty())
+            env.insert(keyVariable, "sk-live-123456");
+        p.setProcessEnvironment(env);
+        // No built-in recogniser to load: transcription goes to an upstream.
+        QStringList all = QStringList{"--stt", "openai"} + args;
+        if (!args.contains("--stt-url"))
+            all += QStringList{"--stt-url", "http://127.0.0.1:9/v1/audio/transcriptions"};
+        if (starts) {
+            QVERIFY(startRelay(p, all) > 0);
+            p.terminate();
+            QVERIFY(p.waitForFinished(10000));
+            return;
+        }
+        p.start(TALVIO_RELAY_BINARY, all);
+        QVERIFY(p.waitForFinished(10000));
+        QVERIFY(p.exitCode() != 0);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(err.contains("--allow-insecure-upstream"), qPrintable(err));
+        QVERIFY(!err.contains("sk-live-123456"));
+    }
+
     void sigtermFinishesRequestsInFlightAndRefusesNewOnes()
     {
         FakeUpstream upstream;

@@ -1,6 +1,7 @@
 // The built-in recogniser through the relay: a recording of nearly three minutes, cut at pauses
 // and decoded on two cores, comes back whole, in order and finished as sentences; a recogniser
-// with more queued than it can finish in time answers 503 with Retry-After instead of waiting.
+// with more queued than it can finish in time answers 503 with Retry-After instead of waiting; a
+// client that leaves stops its recording's decoding and leaves nothing queued behind.
 #include "relay_harness.h"
 #include "word_error_rate.h"
 
@@ -85,6 +86,17 @@ double wordsFoundInOrder(const std::string &part, const std::string &text)
         std::swap(prev, cur);
     }
     return p.empty() ? 1 : double(prev[t.size()]) / double(p.size());
+}
+
+// A gauge or counter of /metrics, or -1 when it is not there.
+double metric(RelayHarness &relay, const std::string &name)
+{
+    auto client = relay.client();
+    auto res = client.Get("/metrics");
+    if (!res)
+        return -1;
+    const auto at = res->body.find("\n" + name + " ");
+    return at == std::string::npos ? -1 : std::stod(res->body.substr(at + name.size() + 2));
 }
 
 } // namespace
@@ -200,6 +212,39 @@ private slots:
         QVERIFY(again);
         QCOMPARE(again->status, 200);
         QVERIFY(!json::parse(again->body)["text"].get<std::string>().empty());
+    }
+
+    // The app gives up on a long recording and closes its connection: the relay stops decoding
+    // it, counts nothing of it as queued, and takes the next long recording even with a queue
+    // limit that refuses anything behind queued audio.
+    void aClientThatLeavesCancelsItsDecoding()
+    {
+        auto config = RelayHarness::baseConfig();
+        config.sttDecoders = 1;
+        config.sttMaxWaitSeconds = 1;
+        RelayHarness relay(config);
+        QVERIFY2(relay.started(), relay.startError().c_str());
+        const std::string queued = "talvio_relay_transcription_queued_audio_seconds";
+        QCOMPARE(metric(relay, queued), 0.0);
+
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            auto client = relay.client();
+            auto answer = std::async(std::launch::async,
+                                     [&] { return postTranscription(client, longAudio_); });
+            // Taken: the whole recording is queued. Then the client leaves.
+            QTRY_VERIFY_WITH_TIMEOUT(metric(relay, queued) > 150, 120000);
+            client.stop();
+            QVERIFY(!answer.get());
+            QTRY_VERIFY_WITH_TIMEOUT(metric(relay, queued) == 0, 300000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                metric(relay, "talvio_relay_in_flight{service=\"openai-whisper\"}") == 0, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                metric(relay, "talvio_relay_requests_total{service=\"openai-whisper\","
+                              "status=\"499\"}") == attempt,
+                60000);
+        }
+        QVERIFY(relay.accessLog().find("status=499") != std::string::npos);
+        QVERIFY(relay.accessLog().find("rejected=client_gone") != std::string::npos);
     }
 
 private:

@@ -1,9 +1,10 @@
-// The relay's pieces that decide things on their own: the token bucket, the command line and the
-// WAV decoder's conversions.
+// The relay's pieces that decide things on their own: the token bucket, the command line, the
+// WAV decoder's conversions and the length of a recording read from its WAV header.
 #include "engines/wav_decoder.h"
 #include "relay_config.h"
 #include "relay_harness.h"
 #include "server/rate_limiter.h"
+#include "server/wav_duration.h"
 
 #include <QtTest>
 
@@ -32,7 +33,35 @@ std::string wavFile(int rate, int channels, int bits, int frames)
     return relaytest::pcmWav(data, rate, channels, bits);
 }
 
+std::string le(std::uint32_t value, int bytes)
+{
+    std::string out;
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+std::string chunk(const std::string &id, std::uint32_t declaredSize, const std::string &content)
+{
+    return id + le(declaredSize, 4) + content;
+}
+
+// The 16 bytes of a PCM format chunk's content.
+std::string pcmFormat(int channels, int rate, int bits)
+{
+    return le(1, 2) + le(channels, 2) + le(rate, 4) + le(rate * channels * bits / 8, 4) +
+           le(channels * bits / 8, 2) + le(bits, 2);
+}
+
+// A RIFF/WAVE file of the given chunks (the RIFF size is not read).
+std::string riff(const std::string &chunks)
+{
+    return "RIFF" + le(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::string)
 
 class RelayUnitsTest : public QObject {
     Q_OBJECT
@@ -99,6 +128,10 @@ private slots:
         QTest::newRow("negative rate") << QStringList{"--rate-limit", "-1"} << false;
         QTest::newRow("missing value") << QStringList{"--stt-url"} << false;
         QTest::newRow("zero in-flight") << QStringList{"--tts-max-in-flight", "0"} << false;
+        QTest::newRow("uploads per address and body pace")
+            << QStringList{"--stt-max-in-flight-per-address", "2", "--body-min-rate", "4096"}
+            << true;
+        QTest::newRow("zero body pace") << QStringList{"--body-min-rate", "0"} << false;
     }
     void commandLine()
     {
@@ -163,6 +196,61 @@ private slots:
         QVERIFY2(peak > 14000 && peak < 18000, QByteArray::number(peak));
         // 440 Hz for half a second crosses zero about 440 times.
         QVERIFY2(crossings > 420 && crossings < 460, QByteArray::number(crossings));
+    }
+
+    void recordingLengthFromTheHeader_data()
+    {
+        QTest::addColumn<std::string>("file");
+        QTest::addColumn<double>("seconds"); // -1: the header does not say
+        const std::string fmt = chunk("fmt ", 16, pcmFormat(1, 16000, 16));
+        const std::string oneSecond(32000, '\x01');
+        QTest::newRow("16 kHz mono, one second")
+            << riff(fmt + chunk("data", 32000, oneSecond)) << 1.0;
+        QTest::newRow("stereo counts both channels")
+            << riff(chunk("fmt ", 16, pcmFormat(2, 16000, 16)) + chunk("data", 32000, oneSecond))
+            << 0.5;
+        QTest::newRow("streamed: data size 0xFFFFFFFF counts what arrived")
+            << riff(fmt + chunk("data", 0xFFFFFFFFu, oneSecond)) << 1.0;
+        QTest::newRow("data size past the end counts what arrived")
+            << riff(fmt + chunk("data", 64000, oneSecond)) << 1.0;
+        QTest::newRow("odd-sized chunk before the format is padded")
+            << riff(chunk("LIST", 3, std::string("abc") + '\0') + fmt +
+                    chunk("data", 32000, oneSecond))
+            << 1.0;
+        // Malformed headers: nothing is read outside the file and no length is made up.
+        QTest::newRow("format chunk only, 36 bytes") << riff(fmt) << -1.0;
+        QTest::newRow("format chunk cut after its sample rate")
+            << riff(chunk("fmt ", 16, pcmFormat(1, 16000, 16).substr(0, 8))) << -1.0;
+        QTest::newRow("format chunk cut inside its bits field")
+            << riff(chunk("fmt ", 16, pcmFormat(1, 16000, 16).substr(0, 15))) << -1.0;
+        QTest::newRow("format chunk declaring fewer than 16 bytes")
+            << riff(chunk("fmt ", 8, pcmFormat(1, 16000, 16).substr(0, 8)) +
+                    chunk("data", 32000, oneSecond))
+            << -1.0;
+        QTest::newRow("data before any format")
+            << riff(chunk("data", 32000, oneSecond) + fmt) << -1.0;
+        QTest::newRow("no channels")
+            << riff(chunk("fmt ", 16, pcmFormat(0, 16000, 16)) + chunk("data", 32000, oneSecond))
+            << -1.0;
+        QTest::newRow("chunk size running past the end")
+            << riff(chunk("JUNK", 0xFFFFFFF0u, "xy") + fmt) << -1.0;
+        QTest::newRow("chunk header cut short") << riff("fmt " + le(16, 2)) << -1.0;
+        QTest::newRow("RIFF header only") << std::string("RIFF\x04\0\0\0WAVE", 12) << -1.0;
+        QTest::newRow("not RIFF") << std::string("ID3\x03\0\0\0\0\0\0\0\0\0\0", 14) << -1.0;
+    }
+    void recordingLengthFromTheHeader()
+    {
+        QFETCH(std::string, file);
+        QFETCH(double, seconds);
+        // An exact-size heap copy, so a read past the end is a read past the allocation.
+        const std::string exact(file.data(), file.size());
+        const auto length = relay::wavSeconds(exact);
+        if (seconds < 0) {
+            QVERIFY2(!length, length ? qPrintable(QString::number(*length)) : "");
+        } else {
+            QVERIFY(length);
+            QCOMPARE(*length, seconds);
+        }
     }
 
     void notWavIsRecognised()
