@@ -8,6 +8,7 @@
 #include "app/controlchannel.h"
 #include "app/desktopplatform.h"
 #include "app/dictation.h"
+#include "app/quitsignals.h"
 #include "app/recordingshortcut.h"
 #include "app/remotedesktopkeyboard.h"
 #include "app/traymenu.h"
@@ -199,6 +200,8 @@ bool bringRunningWindowForward(const DataRoot &root)
 
 int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &relayProblem)
 {
+    // kill -TERM and Ctrl+C end the app as closing the window does.
+    QuitSignals quitSignals;
     apptranslations::install(app, platform.context().locale->preferredLanguages());
     UrlReviewPrompt reviewPrompt(UrlReviewPrompt::configuredAddress());
     TalvioWindow window(platform.context(), reviewPrompt);
@@ -246,5 +249,7 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &re
     window.abilities().setTray(tray != nullptr);
     // The desktop's own global shortcut, where its portal offers one.
     RecordingShortcut shortcut(QDBusConnection::sessionBus(), window.abilities(), fromOutside);
+    if (quitSignals.quitRequested())
+        return 0; // a signal came while the window was starting
     return app.exec();
 }
