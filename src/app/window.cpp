@@ -34,12 +34,17 @@
 // Generated with the QML module; called so that a static link keeps the registrations.
 void qml_register_types_Talvio();
 
+// Declared in the order they are needed, so that they go in the reverse one: the engine (and with
+// it every item) before the services and the state its items use.
 struct TalvioWindow::Parts {
     Parts(const AppContext &context, ReviewPrompt &reviewPrompt)
         : interpreter(*context.settings, *context.analytics, *context.cloudSync),
-          services(context, interpreter, reviewPrompt)
+          state(context, nullptr, WhisperState::NoteLoading::NewestFirst),
+          services(context, interpreter, state, reviewPrompt)
     {}
     InterpreterApp interpreter;
+    // The main screen's one state, made before the screens and handed to them by Services.
+    WhisperState state;
     UiServices services;
     QQmlApplicationEngine engine;
     DesktopAbilities *abilities = DesktopAbilities::attachTo(engine);
@@ -58,7 +63,6 @@ TalvioWindow::TalvioWindow(const AppContext &context, ReviewPrompt &reviewPrompt
     m_parts->engine.addImportPath(QStringLiteral("qrc:/"));
 }
 
-// The engine, and with it the screens and their state, goes before the services.
 TalvioWindow::~TalvioWindow() = default;
 
 bool TalvioWindow::load()
@@ -99,7 +103,7 @@ DesktopAbilities &TalvioWindow::abilities() const
 
 WhisperState *TalvioWindow::whisperState() const
 {
-    return m_parts->services.whisperState();
+    return &m_parts->state;
 }
 
 void showStartupProblem(QQuickWindow &window, QQmlApplicationEngine &engine, const QString &problem)
@@ -153,11 +157,11 @@ namespace {
 
 QJsonObject windowState(const TalvioWindow &window)
 {
-    const WhisperState *state = window.whisperState();
+    const WhisperState &state = *window.whisperState();
     return QJsonObject{{"running", true},
-                       {"recording", state && state->isRecording()},
-                       {"processing", state && state->isProcessing()},
-                       {"pending", state ? state->requestsInFlight() : 0}};
+                       {"recording", state.isRecording()},
+                       {"processing", state.isProcessing()},
+                       {"pending", state.requestsInFlight()}};
 }
 
 void bringForward(QQuickWindow *window)
@@ -183,9 +187,11 @@ QJsonObject TalvioWindow::control(const QString &command)
     const bool toggle = command == QLatin1String("toggle");
     if (!toggle && command != QLatin1String("start") && command != QLatin1String("stop"))
         return QJsonObject{{"error", QStringLiteral("unknown command \"%1\"").arg(command)}};
-    WhisperState *state = whisperState();
-    if (!state)
+    // Recording starts from the main screen only, never under the introduction.
+    if (QQuickWindow *quickWindow = window();
+        !quickWindow || quickWindow->property("showsIntroduction").toBool())
         return QJsonObject{{"error", QStringLiteral("the main screen is not open yet")}};
+    WhisperState *state = whisperState();
     const bool recording = state->isRecording();
     if (toggle || (command == QLatin1String("start") && !recording && !state->isProcessing()) ||
         (command == QLatin1String("stop") && recording))
@@ -228,13 +234,8 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &re
         console::print(QStringLiteral("Warning: no control socket: %1").arg(controlProblem));
     // The window's state sends kept recordings again by itself and learns what the relay
     // offers; headless commands and screenshots do neither.
-    QObject::connect(&window.services(), &UiServices::whisperStateChanged, &window.services(),
-                     [&window] {
-                         if (WhisperState *state = window.whisperState()) {
-                             state->setAutomaticRetry(true);
-                             state->relayStatus()->refresh();
-                         }
-                     });
+    window.whisperState()->setAutomaticRetry(true);
+    window.whisperState()->relayStatus()->refresh();
     if (!window.load())
         return 1;
     if (!relayProblem.isEmpty() && window.window())

@@ -36,7 +36,7 @@ public:
     UiServices &services() const;
     // What this desktop offers (tray, global shortcut, typing), as the settings screen shows it.
     DesktopAbilities &abilities() const;
-    // The main screen's state, once the main screen has been shown.
+    // The main screen's state, made with the window, before its screens; never null.
     WhisperState *whisperState() const;
 
     // A command from outside (the control socket): "show" brings the window forward,
