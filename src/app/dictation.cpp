@@ -1,9 +1,9 @@
 #include "app/dictation.h"
 
-#include "app/remotedesktopkeyboard.h"
 #include "app/window.h"
-#include "app/x11paste.h"
 #include "core/whisperstate.h"
+#include "desktop/remotedesktopkeyboard.h"
+#include "desktop/x11paste.h"
 #include "platform/console.h"
 #include "platform/pasteboard.h"
 #include "platform/settingsstore.h"

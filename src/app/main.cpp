@@ -1,5 +1,5 @@
 #include "app/commandline.h"
-#include "app/controlchannel.h"
+#include "app/controlcommand.h"
 #include "app/desktopplatform.h"
 #include "app/embeddedrelay.h"
 #include "app/memorytuning.h"

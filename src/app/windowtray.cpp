@@ -1,8 +1,8 @@
 #include "app/windowtray.h"
 
-#include "app/traymenu.h"
 #include "app/window.h"
 #include "core/whisperstate.h"
+#include "desktop/traymenu.h"
 #include "platform/settingsstore.h"
 #include "ui/settings/desktopsettings.h"
 

@@ -1,7 +1,7 @@
 // Quitting the window: the window torn down with notes, an import and a kept recording on
 // screen, many times over, never crashes and keeps the notes; SIGTERM and SIGINT end a running
 // `talvio` the way closing its window does (exit 0, the relay it started stopped).
-#include "app/controlchannel.h"
+#include "app/controlcommand.h"
 #include "app/desktopplatform.h"
 #include "app/embeddedrelay.h"
 #include "audio/audiofixtures.h"

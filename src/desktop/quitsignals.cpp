@@ -1,4 +1,4 @@
-#include "app/quitsignals.h"
+#include "desktop/quitsignals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
