@@ -5,12 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-bool isControlCommand(const QString &subcommand)
-{
-    return subcommand == QLatin1String("status") || subcommand == QLatin1String("toggle") ||
-           subcommand == QLatin1String("start") || subcommand == QLatin1String("stop");
-}
-
 namespace {
 
 QString stateLine(const QJsonObject &state)

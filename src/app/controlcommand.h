@@ -20,8 +20,6 @@ inline QString controlSocketPath(const DataRoot &root)
 // Exit status when no window runs on the data root.
 inline constexpr int notRunningExitCode = 3;
 
-// True for status, toggle, start and stop.
-bool isControlCommand(const QString &subcommand);
-// Runs one of them against the window on root.
+// Runs status, toggle, start or stop against the window on root.
 int runControlCommand(const CommandLine &commandLine, const DataRoot &root, QTextStream &out,
                       QTextStream &err);
