@@ -108,40 +108,7 @@ WhisperState *TalvioWindow::whisperState() const
 
 void showStartupProblem(QQuickWindow &window, QQmlApplicationEngine &engine, const QString &problem)
 {
-    QQmlComponent component(&engine);
-    component.setData(R"(
-import QtQuick
-import QtQuick.Controls
-Rectangle {
-    id: banner
-    property alias text: label.text
-    objectName: "startupProblem"
-    anchors { left: parent.left; right: parent.right; top: parent.top }
-    height: row.implicitHeight + 16
-    z: 1000
-    color: "#7a2e14"
-    Row {
-        id: row
-        x: 12; y: 8
-        width: parent.width - 24
-        spacing: 8
-        Label {
-            id: label
-            width: parent.width - close.width - 8
-            wrapMode: Text.Wrap
-            color: "white"
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        Button {
-            id: close
-            objectName: "startupProblemClose"
-            text: qsTr("Dismiss")
-            onClicked: banner.visible = false
-        }
-    }
-}
-)",
-                      QUrl(QStringLiteral("qrc:/app/StartupProblem.qml")));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Talvio/StartupProblem.qml")));
     QObject *banner = component.beginCreate(engine.rootContext());
     if (!banner) {
         console::print(component.errorString());
