@@ -3,7 +3,7 @@
 #include "app/desktopplatform.h"
 #include "app/embeddedrelay.h"
 #include "app/memorytuning.h"
-#include "app/window.h"
+#include "app/windowsession.h"
 #include "services/relayconventions.h"
 #include "services/relayurl.h"
 
