@@ -1,9 +1,5 @@
 #include "app/commandline.h"
 
-#include "app/notescommand.h"
-#include "app/settingscommand.h"
-#include "app/transcribecommand.h"
-
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     CommandLine result;
@@ -41,58 +37,4 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.arguments = arguments.mid(i + 1);
     }
     return result;
-}
-
-QString usageText()
-{
-    return QStringLiteral(
-        "Usage: talvio [OPTIONS] [COMMAND ARGS...]\n"
-        "\n"
-        "Without a command, opens the Talvio window (or brings the running one forward).\n"
-        "\n"
-        "Options:\n"
-        "  --home DIR     keep settings, notes and recordings under DIR (also TALVIO_HOME)\n"
-        "  --relay URL    the relay to use (also TALVIO_RELAY_URL); https, or http on loopback\n"
-        "  -h, --help     print this help and exit\n"
-        "  --version      print the version and exit\n"
-        "\n"
-        "Commands:\n"
-        "  notes list [--json]                       list the notes\n"
-        "  notes search TEXT                         list the notes containing TEXT\n"
-        "  notes delete ID                           delete one note\n"
-        "  notes clear                               delete every note\n"
-        "  notes export --format md|json|txt [--out FILE]\n"
-        "                                            write every note: Markdown, JSON or text\n"
-        "  settings list | get KEY | set KEY VALUE   read and change the settings\n"
-        "  transcribe [--search] FILE.wav            make a note from a recording\n"
-        "  screenshot OUT.png [--size WxH] [--screen main|settings|onboarding]\n"
-        "                                            render a screen to a PNG file\n"
-        "  status [--json]                           the running window's state\n"
-        "  toggle | start | stop                     start or stop recording in the running "
-        "window\n"
-        "\n"
-        "Exit status: 0 success, 1 failure, 2 wrong usage, 3 Talvio is not running.\n");
-}
-
-bool commandReachesRelay(const CommandLine &commandLine)
-{
-    return commandLine.subcommand == QLatin1String("transcribe") ||
-           (commandLine.subcommand == QLatin1String("notes") &&
-            commandLine.arguments.value(0) == QLatin1String("retry"));
-}
-
-int runHeadlessCommand(const CommandLine &commandLine, DesktopPlatform &platform, QTextStream &out,
-                       QTextStream &err)
-{
-    if (commandLine.subcommand == QLatin1String("notes"))
-        return runNotesCommand(commandLine.arguments, platform, out, err);
-    if (commandLine.subcommand == QLatin1String("transcribe"))
-        return runTranscribeCommand(commandLine.arguments, platform, out, err);
-    if (commandLine.subcommand == QLatin1String("settings"))
-        return runSettingsCommand(commandLine.arguments, platform, out, err);
-    err << "Unknown command \"" << commandLine.subcommand
-        << "\"; accepted: notes, settings, transcribe, screenshot, status, toggle, start, stop "
-           "(talvio --help)"
-        << Qt::endl;
-    return usageExitCode;
 }

@@ -12,23 +12,18 @@ struct CommandLine {
     QString subcommand; // empty: open the window
     QStringList arguments;
     QString error;        // set when the options could not be read
-    bool help = false;    // --help or -h: print usageText() and stop
+    bool help = false;    // --help or -h: print the usage (commandtable.h) and stop
     bool version = false; // --version: print the version and stop
 };
-
-// The usage of the window and of every command, printed by --help.
-QString usageText();
 
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // Exit status for a command used wrongly (unknown key, wrong value, missing argument).
 inline constexpr int usageExitCode = 2;
 
-// True for the commands that send requests to the relay (transcribe, notes retry).
-bool commandReachesRelay(const CommandLine &commandLine);
-
 class DesktopPlatform;
 
-// Runs a headless subcommand; out receives results, err one-line errors.
+// Runs the subcommand through the command table (commandtable.cpp, where it is defined); out
+// receives results, err one-line errors. An unknown command: its error, usageExitCode.
 int runHeadlessCommand(const CommandLine &commandLine, DesktopPlatform &platform, QTextStream &out,
                        QTextStream &err);

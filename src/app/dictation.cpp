@@ -1,15 +1,14 @@
 #include "app/dictation.h"
 
-#include "app/remotedesktopkeyboard.h"
 #include "app/window.h"
-#include "app/x11paste.h"
 #include "core/whisperstate.h"
+#include "desktop/remotedesktopkeyboard.h"
+#include "desktop/x11paste.h"
 #include "platform/console.h"
 #include "platform/pasteboard.h"
 #include "platform/settingsstore.h"
 #include "ui/main/notepieces.h"
 #include "ui/settings/desktopsettings.h"
-#include "ui/shell/uiservices.h"
 
 #include <QQuickWindow>
 
@@ -23,9 +22,9 @@ Dictation::Dictation(TalvioWindow &window, SettingsStore &settings, std::unique_
     : QObject(parent), m_window(window), m_settings(settings), m_paste(std::move(paste)),
       m_keyboard(m_paste ? nullptr : keyboard)
 {
-    connect(&m_window.services(), &UiServices::whisperStateChanged, this,
-            [this] { follow(m_window.whisperState()); });
-    follow(m_window.whisperState());
+    m_state = m_window.whisperState();
+    connect(m_state, &WhisperState::isRecordingChanged, this, &Dictation::onRecordingChanged);
+    connect(m_state, &WhisperState::messageAppended, this, &Dictation::onNoteAppended);
     if (m_keyboard) {
         connect(m_keyboard, &RemoteDesktopKeyboard::offered, this, [this] {
             emit availabilityChanged();
@@ -60,18 +59,6 @@ void Dictation::openKeyboardIfWanted()
 }
 
 Dictation::~Dictation() = default;
-
-void Dictation::follow(WhisperState *state)
-{
-    if (m_state)
-        disconnect(m_state, nullptr, this, nullptr);
-    m_state = state;
-    m_target = 0;
-    if (state) {
-        connect(state, &WhisperState::isRecordingChanged, this, &Dictation::onRecordingChanged);
-        connect(state, &WhisperState::messageAppended, this, &Dictation::onNoteAppended);
-    }
-}
 
 void Dictation::startingFromOutside()
 {

@@ -39,7 +39,6 @@ signals:
     void availabilityChanged();
 
 private:
-    void follow(WhisperState *state);
     void openKeyboardIfWanted();
     void onRecordingChanged();
     void onNoteAppended(int index);

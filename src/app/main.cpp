@@ -1,10 +1,9 @@
 #include "app/commandline.h"
-#include "app/controlchannel.h"
+#include "app/commandtable.h"
 #include "app/desktopplatform.h"
 #include "app/embeddedrelay.h"
 #include "app/memorytuning.h"
-#include "app/screenshotcommand.h"
-#include "app/window.h"
+#include "app/windowsession.h"
 #include "services/relayconventions.h"
 #include "services/relayurl.h"
 
@@ -42,15 +41,21 @@ int main(int argc, char *argv[])
         out << "talvio " << TALVIO_VERSION << Qt::endl;
         return 0;
     }
+    const bool window = commandLine.subcommand.isEmpty();
+    const Command *command = window ? nullptr : findCommand(commandLine.subcommand);
+    if (!window && !command) {
+        err << unknownCommandError(commandLine.subcommand) << Qt::endl;
+        return usageExitCode;
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Talvio"));
     QCoreApplication::setApplicationName(QStringLiteral("talvio"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALVIO_VERSION));
-    if (isControlCommand(commandLine.subcommand)) {
+    const DataRoot root = DataRoot::resolve(commandLine.home);
+    if (command && command->kind == Command::Kind::Control) {
         QCoreApplication app(argc, argv);
-        return runControlCommand(commandLine, DataRoot::resolve(commandLine.home), out, err);
+        return command->run({commandLine, root, nullptr, out, err});
     }
 
-    const bool window = commandLine.subcommand.isEmpty();
     QString relayError;
     QString relayProblem; // shown in the window when the chosen address was refused
     std::optional<QUrl> relay = resolveRelayUrl(commandLine.relay, &relayError);
@@ -66,19 +71,19 @@ int main(int argc, char *argv[])
         if (!relay)
             return usageExitCode;
     }
-    const bool screenshot = commandLine.subcommand == QLatin1String("screenshot");
-    if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const bool rendering = command && command->kind == Command::Kind::Rendering;
+    if (rendering && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen"); // screenshots never need a display
     // One window per data root: a second start brings the first forward, before it needs a
     // display of its own.
-    if (window && bringRunningWindowForward(DataRoot::resolve(commandLine.home)))
+    if (window && bringRunningWindowForward(root))
         return 0;
-    if (window || screenshot) {
+    if (window || rendering) {
         // Widgets for the tray icon and its menu.
         QApplication app(argc, argv);
-        DesktopPlatform platform(DataRoot::resolve(commandLine.home), relay->toString());
+        DesktopPlatform platform(root, relay->toString());
         if (!window)
-            return runScreenshotCommand(commandLine.arguments, platform, out, err);
+            return command->run({commandLine, root, &platform, out, err});
         QGuiApplication::setDesktopFileName(QStringLiteral("app.talvio.Talvio"));
         QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/app/app.talvio.Talvio.svg")));
         // Stopped when it goes out of scope, after the window has quit.
@@ -92,9 +97,9 @@ int main(int argc, char *argv[])
         return runWindow(app, platform, relayProblem);
     }
     QCoreApplication app(argc, argv);
-    DesktopPlatform platform(DataRoot::resolve(commandLine.home), relay->toString());
+    DesktopPlatform platform(root, relay->toString());
     std::unique_ptr<EmbeddedRelay> embedded;
-    if (commandReachesRelay(commandLine)) {
+    if (commandReachesRelay(*command, commandLine.arguments)) {
         QString problem;
         embedded = startEmbeddedRelayIfNeeded(*relay, &problem);
         if (!problem.isEmpty()) {
@@ -102,5 +107,5 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    return runHeadlessCommand(commandLine, platform, out, err);
+    return command->run({commandLine, root, &platform, out, err});
 }

@@ -1,6 +1,6 @@
 #include "app/recordingshortcut.h"
 
-#include "app/globalshortcutportal.h"
+#include "desktop/globalshortcutportal.h"
 #include "ui/settings/desktopabilities.h"
 
 RecordingShortcut::RecordingShortcut(const QDBusConnection &bus, DesktopAbilities &abilities,

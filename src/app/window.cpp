@@ -1,28 +1,12 @@
 #include "app/window.h"
 
-#include "core/relaystatus.h"
-
-#include "platform/locale.h"
-#include "ui/shell/apptranslations.h"
-
-#include "app/controlchannel.h"
-#include "app/desktopplatform.h"
-#include "app/dictation.h"
-#include "app/recordingshortcut.h"
-#include "app/remotedesktopkeyboard.h"
-#include "app/traymenu.h"
-#include "app/windowtray.h"
-#include "app/x11paste.h"
 #include "core/interpreterapp.h"
 #include "core/whisperstate.h"
 #include "platform/console.h"
 #include "platform/reviewprompt.h"
-#include "platform/settingsstore.h"
 #include "ui/settings/desktopabilities.h"
 #include "ui/shell/uiservices.h"
 
-#include <QDBusConnection>
-#include <QGuiApplication>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -33,12 +17,17 @@
 // Generated with the QML module; called so that a static link keeps the registrations.
 void qml_register_types_Talvio();
 
+// Declared in the order they are needed, so that they go in the reverse one: the engine (and with
+// it every item) before the services and the state its items use.
 struct TalvioWindow::Parts {
     Parts(const AppContext &context, ReviewPrompt &reviewPrompt)
         : interpreter(*context.settings, *context.analytics, *context.cloudSync),
-          services(context, interpreter, reviewPrompt)
+          state(context, nullptr, WhisperState::NoteLoading::NewestFirst),
+          services(context, interpreter, state, reviewPrompt)
     {}
     InterpreterApp interpreter;
+    // The main screen's one state, made before the screens and handed to them by Services.
+    WhisperState state;
     UiServices services;
     QQmlApplicationEngine engine;
     DesktopAbilities *abilities = DesktopAbilities::attachTo(engine);
@@ -57,7 +46,6 @@ TalvioWindow::TalvioWindow(const AppContext &context, ReviewPrompt &reviewPrompt
     m_parts->engine.addImportPath(QStringLiteral("qrc:/"));
 }
 
-// The engine, and with it the screens and their state, goes before the services.
 TalvioWindow::~TalvioWindow() = default;
 
 bool TalvioWindow::load()
@@ -98,45 +86,12 @@ DesktopAbilities &TalvioWindow::abilities() const
 
 WhisperState *TalvioWindow::whisperState() const
 {
-    return m_parts->services.whisperState();
+    return &m_parts->state;
 }
 
 void showStartupProblem(QQuickWindow &window, QQmlApplicationEngine &engine, const QString &problem)
 {
-    QQmlComponent component(&engine);
-    component.setData(R"(
-import QtQuick
-import QtQuick.Controls
-Rectangle {
-    id: banner
-    property alias text: label.text
-    objectName: "startupProblem"
-    anchors { left: parent.left; right: parent.right; top: parent.top }
-    height: row.implicitHeight + 16
-    z: 1000
-    color: "#7a2e14"
-    Row {
-        id: row
-        x: 12; y: 8
-        width: parent.width - 24
-        spacing: 8
-        Label {
-            id: label
-            width: parent.width - close.width - 8
-            wrapMode: Text.Wrap
-            color: "white"
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        Button {
-            id: close
-            objectName: "startupProblemClose"
-            text: qsTr("Dismiss")
-            onClicked: banner.visible = false
-        }
-    }
-}
-)",
-                      QUrl(QStringLiteral("qrc:/app/StartupProblem.qml")));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Talvio/StartupProblem.qml")));
     QObject *banner = component.beginCreate(engine.rootContext());
     if (!banner) {
         console::print(component.errorString());
@@ -152,11 +107,11 @@ namespace {
 
 QJsonObject windowState(const TalvioWindow &window)
 {
-    const WhisperState *state = window.whisperState();
+    const WhisperState &state = *window.whisperState();
     return QJsonObject{{"running", true},
-                       {"recording", state && state->isRecording()},
-                       {"processing", state && state->isProcessing()},
-                       {"pending", state ? state->requestsInFlight() : 0}};
+                       {"recording", state.isRecording()},
+                       {"processing", state.isProcessing()},
+                       {"pending", state.requestsInFlight()}};
 }
 
 void bringForward(QQuickWindow *window)
@@ -182,69 +137,14 @@ QJsonObject TalvioWindow::control(const QString &command)
     const bool toggle = command == QLatin1String("toggle");
     if (!toggle && command != QLatin1String("start") && command != QLatin1String("stop"))
         return QJsonObject{{"error", QStringLiteral("unknown command \"%1\"").arg(command)}};
-    WhisperState *state = whisperState();
-    if (!state)
+    // Recording starts from the main screen only, never under the introduction.
+    if (QQuickWindow *quickWindow = window();
+        !quickWindow || quickWindow->property("showsIntroduction").toBool())
         return QJsonObject{{"error", QStringLiteral("the main screen is not open yet")}};
+    WhisperState *state = whisperState();
     const bool recording = state->isRecording();
     if (toggle || (command == QLatin1String("start") && !recording && !state->isProcessing()) ||
         (command == QLatin1String("stop") && recording))
         state->toggleRecord();
     return windowState(*this);
-}
-
-bool bringRunningWindowForward(const DataRoot &root)
-{
-    return sendControlCommand(controlSocketPath(root), QStringLiteral("show"), 2000).has_value();
-}
-
-int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &relayProblem)
-{
-    apptranslations::install(app, platform.context().locale->preferredLanguages());
-    UrlReviewPrompt reviewPrompt(UrlReviewPrompt::configuredAddress());
-    TalvioWindow window(platform.context(), reviewPrompt);
-    SettingsStore &settings = *platform.context().settings;
-    // Typing notes into the active window: XTest on X11, the portal's keyboard on Wayland.
-    std::unique_ptr<RemoteDesktopKeyboard> keyboard;
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        keyboard = std::make_unique<RemoteDesktopKeyboard>(QDBusConnection::sessionBus());
-    Dictation dictation(window, settings, X11Paste::open(), keyboard.get());
-    window.abilities().setTyping(dictation.available());
-    QObject::connect(
-        &dictation, &Dictation::availabilityChanged, &window.abilities(),
-        [&window, &dictation] { window.abilities().setTyping(dictation.available()); });
-    // Commands from outside the window: the control socket (a desktop shortcut's
-    // `talvio toggle`) and the tray.
-    const auto fromOutside = [&window, &dictation](const QString &command) {
-        if (command == QLatin1String("toggle") || command == QLatin1String("start"))
-            dictation.startingFromOutside();
-        return window.control(command);
-    };
-    ControlServer control(controlSocketPath(platform.root()), fromOutside);
-    QString controlProblem;
-    if (!control.listen(&controlProblem))
-        console::print(QStringLiteral("Warning: no control socket: %1").arg(controlProblem));
-    // The window's state sends kept recordings again by itself and learns what the relay
-    // offers; headless commands and screenshots do neither.
-    QObject::connect(&window.services(), &UiServices::whisperStateChanged, &window.services(),
-                     [&window] {
-                         if (WhisperState *state = window.whisperState()) {
-                             state->setAutomaticRetry(true);
-                             state->relayStatus()->refresh();
-                         }
-                     });
-    if (!window.load())
-        return 1;
-    if (!relayProblem.isEmpty() && window.window())
-        showStartupProblem(*window.window(), window.engine(), relayProblem);
-    std::unique_ptr<WindowTray> tray;
-    if (TrayMenu::available()) {
-        tray = std::make_unique<WindowTray>(window, settings, fromOutside);
-        QObject::connect(tray.get(), &WindowTray::quitRequested, &app, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
-        tray->show();
-    }
-    window.abilities().setTray(tray != nullptr);
-    // The desktop's own global shortcut, where its portal offers one.
-    RecordingShortcut shortcut(QDBusConnection::sessionBus(), window.abilities(), fromOutside);
-    return app.exec();
 }

@@ -5,16 +5,13 @@
 #include <memory>
 
 class DesktopAbilities;
-class DesktopPlatform;
 class InterpreterApp;
-class QGuiApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class ReviewPrompt;
 class UiServices;
 class WhisperState;
 struct AppContext;
-struct DataRoot;
 
 // The app's one window: the introduction while isFirstLaunch is true, then the main screen.
 // Owns the application entry, the services QML sees, and the engine.
@@ -36,7 +33,7 @@ public:
     UiServices &services() const;
     // What this desktop offers (tray, global shortcut, typing), as the settings screen shows it.
     DesktopAbilities &abilities() const;
-    // The main screen's state, once the main screen has been shown.
+    // The main screen's state, made with the window, before its screens; never null.
     WhisperState *whisperState() const;
 
     // A command from outside (the control socket): "show" brings the window forward,
@@ -49,14 +46,6 @@ private:
     std::unique_ptr<Parts> m_parts;
 };
 
-// Asks the window already running on root, if any, to come forward; true when one did.
-bool bringRunningWindowForward(const DataRoot &root);
-
 // Shows problem in a banner across the top of the window until it is dismissed.
 void showStartupProblem(QQuickWindow &window, QQmlApplicationEngine &engine,
                         const QString &problem);
-
-// Opens the window and runs the event loop until it closes, serving the control socket of the
-// platform's data root. relayProblem, when not empty, says what is wrong with the relay (a
-// refused address, an embedded relay that would not start); the window shows it.
-int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &relayProblem = {});

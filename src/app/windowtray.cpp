@@ -1,11 +1,10 @@
 #include "app/windowtray.h"
 
-#include "app/traymenu.h"
 #include "app/window.h"
 #include "core/whisperstate.h"
+#include "desktop/traymenu.h"
 #include "platform/settingsstore.h"
 #include "ui/settings/desktopsettings.h"
-#include "ui/shell/uiservices.h"
 
 #include <QCloseEvent>
 #include <QQuickWindow>
@@ -21,10 +20,10 @@ WindowTray::WindowTray(TalvioWindow &window, SettingsStore &settings, Control co
             [this] { m_control(QStringLiteral("toggle")); });
     connect(m_menu, &TrayMenu::showRequested, this, [this] { m_control(QStringLiteral("show")); });
     connect(m_menu, &TrayMenu::quitRequested, this, &WindowTray::quitRequested);
-    // The main screen's state is made after the introduction, or anew when the window reloads.
-    connect(&m_window.services(), &UiServices::whisperStateChanged, this,
-            [this] { follow(m_window.whisperState()); });
-    follow(m_window.whisperState());
+    m_state = m_window.whisperState();
+    connect(m_state, &WhisperState::isRecordingChanged, this, &WindowTray::showState);
+    connect(m_state, &WhisperState::isProcessingChanged, this, &WindowTray::showState);
+    showState();
     if (QQuickWindow *quickWindow = m_window.window())
         quickWindow->installEventFilter(this);
 }
@@ -38,18 +37,6 @@ WindowTray::~WindowTray()
 void WindowTray::show()
 {
     m_menu->show();
-}
-
-void WindowTray::follow(WhisperState *state)
-{
-    if (m_state)
-        disconnect(m_state, nullptr, this, nullptr);
-    m_state = state;
-    if (state) {
-        connect(state, &WhisperState::isRecordingChanged, this, &WindowTray::showState);
-        connect(state, &WhisperState::isProcessingChanged, this, &WindowTray::showState);
-    }
-    showState();
 }
 
 void WindowTray::showState()

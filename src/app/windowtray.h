@@ -35,7 +35,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void follow(WhisperState *state);
     void showState();
 
     TalvioWindow &m_window;

@@ -70,7 +70,7 @@ void post(RelayTransport &transport, const QNetworkRequest &request, RequestBody
 // The same for a GET, which sends no body.
 void get(RelayTransport &transport, const QNetworkRequest &request, const ReplyPolicy &policy,
          Cancellables &cancellables, std::function<void(ReplyOutcome)> handler);
-// Either, by verb.
+// Either, by verb. Defined with the transport (relaytransport.cpp), as is ~Cancellables().
 void send(RelayTransport &transport, const QByteArray &verb, const QNetworkRequest &request,
           RequestBody body, const ReplyPolicy &policy, Cancellables &cancellables,
           std::function<void(ReplyOutcome)> handler);

@@ -2,6 +2,8 @@
 
 #include "services/httpexchange.h"
 
+#include <memory>
+
 namespace relay {
 
 // Lives on the transport's thread: owns one HttpExchange per request in flight, and posts each
@@ -118,3 +120,32 @@ void RelayTransport::deliver(quint64 id, const QNetworkRequest &sent, relay::Rep
     emit finished(sent);
     handler(std::move(outcome));
 }
+
+// The side of relayreply.h that needs the transport whole.
+namespace relay {
+
+Cancellables::~Cancellables()
+{
+    if (!m_transport)
+        return;
+    for (const quint64 id : std::as_const(m_ids))
+        m_transport->cancel(id);
+}
+
+void send(RelayTransport &transport, const QByteArray &verb, const QNetworkRequest &request,
+          RequestBody body, const ReplyPolicy &policy, Cancellables &cancellables,
+          std::function<void(ReplyOutcome)> handler)
+{
+    // Handlers always run on a later turn, so the id is known before any can run.
+    auto id = std::make_shared<quint64>(0);
+    *id = transport.start(verb, request, std::move(body), policy,
+                          [id, &cancellables, handler = std::move(handler)](ReplyOutcome outcome) {
+                              cancellables.m_ids.remove(*id);
+                              if (handler)
+                                  handler(std::move(outcome));
+                          });
+    cancellables.m_transport = &transport;
+    cancellables.m_ids.insert(*id);
+}
+
+} // namespace relay

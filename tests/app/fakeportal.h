@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/globalshortcutportal.h"
+#include "desktop/globalshortcutportal.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>

@@ -1,4 +1,4 @@
-#include "app/controlchannel.h"
+#include "app/controlcommand.h"
 #include "app/desktopplatform.h"
 #include "core/settingskeys.h"
 #include "platform/settingsstore.h"

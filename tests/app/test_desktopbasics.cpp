@@ -1,3 +1,4 @@
+#include "app/commandtable.h"
 #include "app/window.h"
 #include "uiharness.h"
 
@@ -55,10 +56,50 @@ private slots:
         QCOMPARE(run.status, 0);
         QVERIFY(run.err.isEmpty());
         QVERIFY(run.out.startsWith("Usage: talvio"));
-        for (const char *command :
-             {"notes list", "notes export", "settings list", "transcribe", "screenshot", "status",
-              "toggle", "--relay", "--home", "--version"})
+        for (const char *command : {"notes list", "notes export", "notes pending", "notes retry",
+                                    "notes discard", "settings list", "transcribe", "screenshot",
+                                    "status", "toggle", "--relay", "--home", "--version"})
             QVERIFY2(run.out.contains(QLatin1String(command)), command);
+        // transcribe takes any audio or video file.
+        QVERIFY(!run.out.contains("FILE.wav"));
+    }
+
+    // --help and the error for an unknown command both come from the command table: every row
+    // is listed with each of its forms, and named among the accepted commands.
+    void helpAndUnknownCommandFollowTheTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("synopses");
+        for (const Command &command : commandTable()) {
+            QStringList synopses;
+            for (const Command::Usage &usage : command.usage)
+                synopses << QString::fromUtf8(usage.synopsis);
+            QTest::newRow(command.name) << QString::fromUtf8(command.name) << synopses;
+        }
+    }
+    void helpAndUnknownCommandFollowTheTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, synopses);
+        QVERIFY(!synopses.isEmpty());
+        const Run help = runTalvio({"--help"});
+        QCOMPARE(help.status, 0);
+        for (const QString &synopsis : synopses) {
+            QVERIFY2(synopsis.startsWith(name), qPrintable(synopsis));
+            QVERIFY2(help.out.contains("\n  " + synopsis), qPrintable(synopsis));
+        }
+
+        const Run unknown = runTalvio({"frobnicate", "--json"});
+        QCOMPARE(unknown.status, 2);
+        QVERIFY(unknown.out.isEmpty());
+        QVERIFY2(unknown.err.startsWith("Unknown command \"frobnicate\""), qPrintable(unknown.err));
+        const qsizetype from = unknown.err.indexOf("accepted: ");
+        const qsizetype to = unknown.err.indexOf(" (talvio --help)");
+        QVERIFY2(from > 0 && to > from, qPrintable(unknown.err));
+        const QStringList accepted =
+            unknown.err.mid(from + 10, to - from - 10).split(QStringLiteral(", "));
+        QVERIFY2(accepted.contains(name), qPrintable(unknown.err));
+        QCOMPARE(accepted.size(), commandTable().size());
     }
 
     void versionAndUnknownOptions()

@@ -2,11 +2,11 @@
 // the handshake binds "Start/stop recording" with its id and preferred keys, the settings row
 // shows the keys the desktop reports, each press toggles the real window's recording; where
 // there is no such shortcut the row keeps saying how to bind `talvio toggle`.
-#include "app/globalshortcutportal.h"
-#include "app/portalrequest.h"
 #include "app/recordingshortcut.h"
 #include "audio/wavwriter.h"
 #include "core/whisperstate.h"
+#include "desktop/globalshortcutportal.h"
+#include "desktop/portalrequest.h"
 #include "fakeportal.h"
 #include "privatebus.h"
 #include "ui/settings/desktopabilities.h"

@@ -3,10 +3,10 @@
 // character arrives as its keysym pressed and released, and a note from a recording started
 // from outside is typed; where the portal offers no keyboard nothing is typed.
 #include "app/dictation.h"
-#include "app/remotedesktopkeyboard.h"
-#include "app/x11paste.h"
 #include "audio/wavwriter.h"
 #include "core/whisperstate.h"
+#include "desktop/remotedesktopkeyboard.h"
+#include "desktop/x11paste.h"
 #include "fakeportal.h"
 #include "platform/pasteboard.h"
 #include "platform/settingsstore.h"

@@ -1,7 +1,7 @@
-#include "app/traymenu.h"
 #include "app/windowtray.h"
 #include "audio/wavwriter.h"
 #include "core/whisperstate.h"
+#include "desktop/traymenu.h"
 #include "ui/settings/desktopabilities.h"
 #include "ui/settings/desktopsettings.h"
 #include "uiharness.h"

@@ -40,6 +40,11 @@ bool UiHarness::load(const QString &forcedScreen)
     return true;
 }
 
+void UiHarness::unload()
+{
+    m_window.reset();
+}
+
 QQuickItem *UiHarness::item(const QString &objectName) const
 {
     const auto found = items(objectName);

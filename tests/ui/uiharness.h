@@ -32,6 +32,8 @@ public:
     // Loads the window ("" follows isFirstLaunch) and waits until it is exposed and the
     // stored notes are published.
     bool load(const QString &forcedScreen = QStringLiteral("main"));
+    // Takes the window down as quitting does; the platform stays.
+    void unload();
 
     TalvioWindow &window() const { return *m_window; }
     QQuickWindow *quickWindow() const { return m_window->window(); }

@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
-import QtQuick.Layouts
 import Talvio
 
 // Audio files brought in: dropped anywhere on the screen or picked with "Import audio…"; one
 // row each with a progress bar and Cancel while it becomes a note.
-ColumnLayout {
+// A Column rather than a ColumnLayout: Qt 6.4's layouts keep a Repeater's removed row in their
+// layout engine until their next polish, and a resize before that (the window's teardown
+// resizes the page) reads the freed row.
+Column {
     id: imports
     objectName: "importsView"
     required property WhisperState whisperState
@@ -41,9 +43,8 @@ ColumnLayout {
             required property real progress
             required property string status
             required property bool failed
-            Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
+            x: 12
+            width: imports.width - 24
             implicitHeight: rowLayout.implicitHeight + 16
             radius: 10
             color: AppPalette.bgGray

@@ -2,14 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Talvio
 
-// The root of the main screen: creates the app's one WhisperState and holds the note screen in
-// a navigation stack, at a readable width in the middle of a wide window.
+// The root of the main screen: holds the note screen over the app's one WhisperState in a
+// navigation stack, at a readable width in the middle of a wide window.
 Rectangle {
     id: root
     objectName: "contentView"
     color: AppPalette.bgBlack
 
-    readonly property WhisperState whisperState: Services.createWhisperState(root)
+    readonly property WhisperState whisperState: Services.whisperState
     property bool openSettingsAtStart: false
     readonly property StackView stack: stack
 

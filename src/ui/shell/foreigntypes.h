@@ -13,7 +13,7 @@ struct WhisperStateForeign {
     Q_GADGET
     QML_FOREIGN(WhisperState)
     QML_NAMED_ELEMENT(WhisperState)
-    QML_UNCREATABLE("WhisperState is created by Services.createWhisperState")
+    QML_UNCREATABLE("WhisperState is made by the app at start: Services.whisperState")
 };
 
 struct InterpreterAppForeign {

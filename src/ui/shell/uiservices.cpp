@@ -15,9 +15,13 @@ UiServices *attachedTo(const QQmlEngine *engine)
 } // namespace
 
 UiServices::UiServices(const AppContext &context, InterpreterApp &interpreter,
-                       ReviewPrompt &reviewPrompt, QObject *parent)
-    : QObject(parent), m_context(context), m_interpreter(interpreter), m_reviewPrompt(reviewPrompt)
-{}
+                       WhisperState &whisperState, ReviewPrompt &reviewPrompt, QObject *parent)
+    : QObject(parent), m_context(context), m_interpreter(interpreter), m_reviewPrompt(reviewPrompt),
+      m_whisperState(whisperState)
+{
+    // Made and destroyed by the window, after the engine that shows it.
+    QJSEngine::setObjectOwnership(&m_whisperState, QJSEngine::CppOwnership);
+}
 
 UiServices::~UiServices() = default;
 
@@ -37,13 +41,4 @@ UiServices *UiServices::create(QQmlEngine *engine, QJSEngine *)
     Q_ASSERT_X(services, "UiServices", "attach the services to the engine before loading");
     QJSEngine::setObjectOwnership(services, QJSEngine::CppOwnership);
     return services;
-}
-
-WhisperState *UiServices::createWhisperState(QObject *owner)
-{
-    auto *state = new WhisperState(m_context, owner, WhisperState::NoteLoading::NewestFirst);
-    QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
-    m_whisperState = state;
-    emit whisperStateChanged();
-    return state;
 }

@@ -3,17 +3,17 @@
 #include "core/appcontext.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 
 #include "core/interpreterapp.h"
 class ReviewPrompt;
 #include "core/whisperstate.h"
 
-// What the screens are given from outside QML: the application entry, the platform services
-// (to build the one WhisperState) and the review prompt. The app attaches one to its engine
-// before loading the window; QML reaches it as the singleton Services, and the C++ types that
-// QML creates find it through their engine with UiServices::of.
+// What the screens are given from outside QML: the application entry, the one WhisperState the
+// app built before loading the window, the platform services and the review prompt. The app
+// attaches one to its engine before loading the window; QML reaches it as the singleton
+// Services, and the C++ types that QML creates find it through their engine with
+// UiServices::of.
 class UiServices : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Services)
@@ -22,10 +22,11 @@ class UiServices : public QObject {
     // Which screen the window shows: "" follows isFirstLaunch; "main", "settings" (the main
     // screen with the settings pushed) or "onboarding" force one, for screenshots.
     Q_PROPERTY(QString forcedScreen READ forcedScreen CONSTANT)
-    Q_PROPERTY(WhisperState *whisperState READ whisperState NOTIFY whisperStateChanged)
+    // The main screen's state; it lives as long as the window, and outlives the engine.
+    Q_PROPERTY(WhisperState *whisperState READ whisperState CONSTANT)
 public:
-    UiServices(const AppContext &context, InterpreterApp &interpreter, ReviewPrompt &reviewPrompt,
-               QObject *parent = nullptr);
+    UiServices(const AppContext &context, InterpreterApp &interpreter, WhisperState &whisperState,
+               ReviewPrompt &reviewPrompt, QObject *parent = nullptr);
     ~UiServices() override;
 
     // Makes this the services of that engine's screens; before the engine loads anything.
@@ -41,19 +42,12 @@ public:
     const AppContext &context() const { return m_context; }
     QString forcedScreen() const { return m_forcedScreen; }
     void setForcedScreen(const QString &screen) { m_forcedScreen = screen; }
-
-    // Creates the one WhisperState for the main screen, owned by `owner`.
-    Q_INVOKABLE WhisperState *createWhisperState(QObject *owner);
-    // The last WhisperState created, while it lives.
-    WhisperState *whisperState() const { return m_whisperState; }
-
-signals:
-    void whisperStateChanged();
+    WhisperState *whisperState() const { return &m_whisperState; }
 
 private:
     AppContext m_context;
     InterpreterApp &m_interpreter;
     ReviewPrompt &m_reviewPrompt;
+    WhisperState &m_whisperState;
     QString m_forcedScreen;
-    QPointer<WhisperState> m_whisperState;
 };

@@ -1,4 +1,4 @@
-#include "app/portalrequest.h"
+#include "desktop/portalrequest.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>

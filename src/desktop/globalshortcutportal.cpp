@@ -1,6 +1,6 @@
-#include "app/globalshortcutportal.h"
+#include "desktop/globalshortcutportal.h"
 
-#include "app/portalrequest.h"
+#include "desktop/portalrequest.h"
 
 #include <QDBusMessage>
 #include <QDBusMetaType>

@@ -1,4 +1,4 @@
-#include "app/traymenu.h"
+#include "desktop/traymenu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "app/x11paste.h"
+#include "desktop/x11paste.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>

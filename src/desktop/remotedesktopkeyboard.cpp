@@ -1,6 +1,6 @@
-#include "app/remotedesktopkeyboard.h"
+#include "desktop/remotedesktopkeyboard.h"
 
-#include "app/portalrequest.h"
+#include "desktop/portalrequest.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>

@@ -1,7 +1,4 @@
-#include "app/controlchannel.h"
-
-#include "app/commandline.h"
-#include "app/desktopplatform.h"
+#include "desktop/controlchannel.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,15 +8,15 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
-QString controlSocketPath(const DataRoot &root)
+QString controlSocketPath(const QString &dataFolder)
 {
     // XDG_RUNTIME_DIR (Qt makes a private 0700 one when it is unset). The name comes from the
-    // data root so that each home has its own window; hashed to stay within the socket path
+    // data folder so that each home has its own window; hashed to stay within the socket path
     // limit.
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
         runtime = QDir::tempPath();
-    QString where = QFileInfo(root.settingsFolder).absoluteFilePath();
+    QString where = QFileInfo(dataFolder).absoluteFilePath();
     const QString canonical = QFileInfo(where).canonicalFilePath();
     if (!canonical.isEmpty())
         where = canonical;
@@ -97,51 +94,4 @@ std::optional<QJsonObject> sendControlCommand(const QString &path, const QString
     if (!reply.isObject())
         return std::nullopt;
     return reply.object();
-}
-
-bool isControlCommand(const QString &subcommand)
-{
-    return subcommand == QLatin1String("status") || subcommand == QLatin1String("toggle") ||
-           subcommand == QLatin1String("start") || subcommand == QLatin1String("stop");
-}
-
-namespace {
-
-QString stateLine(const QJsonObject &state)
-{
-    const QString activity = state.value(QLatin1String("recording")).toBool()    ? "recording"
-                             : state.value(QLatin1String("processing")).toBool() ? "processing"
-                                                                                 : "idle";
-    return QStringLiteral("%1, %2 pending").arg(activity).arg(state.value("pending").toInt());
-}
-
-} // namespace
-
-int runControlCommand(const CommandLine &commandLine, const DataRoot &root, QTextStream &out,
-                      QTextStream &err)
-{
-    const QString &command = commandLine.subcommand;
-    const bool json = commandLine.arguments == QStringList{QStringLiteral("--json")};
-    if (!(commandLine.arguments.isEmpty() || (json && command == QLatin1String("status")))) {
-        err << "Usage: talvio [--home DIR] status [--json] | toggle | start | stop" << Qt::endl;
-        return usageExitCode;
-    }
-    const std::optional<QJsonObject> reply = sendControlCommand(controlSocketPath(root), command);
-    if (!reply) {
-        if (json)
-            out << R"({"running":false})" << Qt::endl;
-        else
-            err << "Talvio is not running" << Qt::endl;
-        return notRunningExitCode;
-    }
-    const QString problem = reply->value(QLatin1String("error")).toString();
-    if (!problem.isEmpty()) {
-        err << "Error: " << problem << Qt::endl;
-        return 1;
-    }
-    if (json)
-        out << QJsonDocument(*reply).toJson(QJsonDocument::Compact) << Qt::endl;
-    else
-        out << stateLine(*reply) << Qt::endl;
-    return 0;
 }
