@@ -1,6 +1,7 @@
 #include "app/window.h"
 
 #include "core/interpreterapp.h"
+#include "core/pendingrecordings.h"
 #include "core/whisperstate.h"
 #include "platform/console.h"
 #include "platform/reviewprompt.h"
@@ -111,7 +112,9 @@ QJsonObject windowState(const TalvioWindow &window)
     return QJsonObject{{"running", true},
                        {"recording", state.isRecording()},
                        {"processing", state.isProcessing()},
-                       {"pending", state.requestsInFlight()}};
+                       // What `talvio notes pending` lists: the recordings kept to send again.
+                       {"pending", state.pendingRecordings()->count()},
+                       {"requests", state.requestsInFlight()}};
 }
 
 void bringForward(QQuickWindow *window)

@@ -38,7 +38,8 @@ public:
 
     // A command from outside (the control socket): "show" brings the window forward,
     // "status" reports, "toggle", "start" and "stop" drive the recording. Replies with the
-    // state {"running", "recording", "processing", "pending"} or {"error": reason}.
+    // state {"running", "recording", "processing", "pending" (kept
+    // recordings), "requests" (relay requests unanswered)} or {"error": reason}.
     QJsonObject control(const QString &command);
 
 private:

@@ -13,6 +13,7 @@
 #include "desktop/traymenu.h"
 #include "desktop/x11paste.h"
 #include "platform/console.h"
+#include "platform/filesettingsstore.h"
 #include "platform/locale.h"
 #include "platform/reviewprompt.h"
 #include "platform/settingsstore.h"
@@ -36,6 +37,9 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &re
     UrlReviewPrompt reviewPrompt(UrlReviewPrompt::configuredAddress());
     TalvioWindow window(platform.context(), reviewPrompt);
     SettingsStore &settings = *platform.context().settings;
+    // What `talvio settings set` writes reaches the open window's bindings.
+    if (auto *file = qobject_cast<FileSettingsStore *>(&settings))
+        file->followOtherProcesses();
     // Typing notes into the active window: XTest on X11, the portal's keyboard on Wayland.
     std::unique_ptr<RemoteDesktopKeyboard> keyboard;
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
