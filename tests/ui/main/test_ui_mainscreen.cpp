@@ -255,7 +255,7 @@ void TestMainScreen::closedSearchSaysItStillFilters()
     UiHarness ui;
     ui.storeNotes({makeNote("Buy milk", "2026-12-01 10:00"),
                    makeNote("call mum", "2026-12-02 10:00"),
-                   makeNote("<b>bold</b> milk", "2026-12-03 10:00")});
+                   makeNote("<b>milk</b> and bread", "2026-12-03 10:00")});
     QVERIFY(ui.load());
     QTRY_COMPARE(ui.noteRows().size(), 3);
     QVERIFY(!UiHarness::isShown(ui.item("searchFilterBar")));
