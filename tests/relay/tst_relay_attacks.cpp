@@ -405,7 +405,16 @@ private slots:
             auto res = postTranscription(client, speech.toStdString());
             return res ? res->status : -1;
         });
-        QTest::qWait(300);
+        // Until the long recording is queued at the recogniser (its upload may take a while on a
+        // busy machine).
+        auto queuedSeconds = [&] {
+            auto metrics = relay.client();
+            const auto res = metrics.Get("/metrics");
+            const std::string key = "\ntalvio_relay_transcription_queued_audio_seconds ";
+            const auto at = res ? res->body.find(key) : std::string::npos;
+            return at == std::string::npos ? 0.0 : std::stod(res->body.substr(at + key.size()));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(queuedSeconds() > 0, 60000);
         auto client = relay.client();
         auto res = postTranscription(client, wavOfSeconds(1));
         QVERIFY(res);
