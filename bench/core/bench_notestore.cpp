@@ -212,21 +212,25 @@ void BM_PlainSqliteLoad(benchmark::State &state)
     }
 }
 
-// Peak resident memory of `talvio notes list` in its own process, as GNU time reports it (the
-// child's own figure: a child forked from this benchmark would count this process's pages).
+// Peak resident memory of a talvio command in its own process, in MB, as GNU time reports it
+// (the child's own figure: a child forked from this benchmark would count this process's pages).
+double peakRssMbOf(const QStringList &arguments)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start("/usr/bin/time", QStringList{"-f", "%M", TALVIO_BINARY} + arguments);
+    process.waitForFinished(120000);
+    const QList<QByteArray> lines = process.readAllStandardError().trimmed().split('\n');
+    return lines.constLast().toDouble() / 1024.0;
+}
+
+// Peak resident memory of `talvio notes list`.
 void BM_NotesListPeakRss(benchmark::State &state)
 {
     const QString home = homeWith(int(state.range(0)));
     double peakMb = 0;
-    for (auto _ : state) {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start("/usr/bin/time",
-                      {"-f", "%M", TALVIO_BINARY, "--home", home, "notes", "list"});
-        process.waitForFinished(120000);
-        const QList<QByteArray> lines = process.readAllStandardError().trimmed().split('\n');
-        peakMb = lines.constLast().toDouble() / 1024.0;
-    }
+    for (auto _ : state)
+        peakMb = peakRssMbOf({"--home", home, "notes", "list"});
     state.counters["peak_rss_MB"] = peakMb;
 }
 
@@ -236,15 +240,8 @@ void BM_NotesListJsonPeakRss(benchmark::State &state)
 {
     const QString home = homeWith(int(state.range(0)));
     double peakMb = 0;
-    for (auto _ : state) {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start("/usr/bin/time",
-                      {"-f", "%M", TALVIO_BINARY, "--home", home, "notes", "list", "--json"});
-        process.waitForFinished(120000);
-        const QList<QByteArray> lines = process.readAllStandardError().trimmed().split('\n');
-        peakMb = lines.constLast().toDouble() / 1024.0;
-    }
+    for (auto _ : state)
+        peakMb = peakRssMbOf({"--home", home, "notes", "list", "--json"});
     state.counters["peak_rss_MB"] = peakMb;
 }
 

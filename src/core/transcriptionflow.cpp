@@ -80,9 +80,7 @@ bool TranscriptionFlow::startTranscription(const QString &file, const QString &t
 {
     if (!checkMonthlyUse()) {
         requestReviewIfDue();
-        m_pending.hold(file, timestamp, FailureKind::monthlyLimit, nullptr, searching, pending);
-        if (pending)
-            emit pendingRetryEnded(pending->id, false);
+        hold(file, timestamp, FailureKind::monthlyLimit, nullptr, searching, pending);
         emit transcriptionFailed(
             QStringLiteral("The monthly limit of 1000 transcriptions has been reached."));
         return false;
@@ -118,10 +116,7 @@ void TranscriptionFlow::transcribe(const QString &file,
             if (transcript.isEmpty()) {
                 // Prints it and lowers the flag.
                 m_processing.processTranscript(transcript, timestamp, file, {});
-                m_pending.hold(file, timestamp, FailureKind::emptyTranscript, nullptr, searching,
-                               pending);
-                if (pending)
-                    emit pendingRetryEnded(pending->id, false);
+                hold(file, timestamp, FailureKind::emptyTranscript, nullptr, searching, pending);
                 emit transcriptionFailed(QStringLiteral("The transcript is empty."));
                 return;
             }
@@ -136,13 +131,20 @@ void TranscriptionFlow::transcribe(const QString &file,
             m_activity.leaveProcessingIfIdle();
             if (pending && !kept.find(pending->id))
                 return;
-            m_pending.hold(file, timestamp, failures::kindOf(failure), &failure, searching,
-                           pending);
-            if (pending)
-                emit pendingRetryEnded(pending->id, false);
+            hold(file, timestamp, failures::kindOf(failure), &failure, searching, pending);
             emit transcriptionFailed(QStringLiteral("Transcription failed: ") +
                                      failure.description);
         });
+}
+
+void TranscriptionFlow::hold(const QString &file, const QString &timestamp, FailureKind reason,
+                             const RelayFailure *failure, bool searching,
+                             const std::optional<PendingRecording> &pending,
+                             const PieceProgress *pieces)
+{
+    m_pending.hold(file, timestamp, reason, failure, searching, pending, pieces);
+    if (pending)
+        emit pendingRetryEnded(pending->id, false);
 }
 
 bool TranscriptionFlow::retryPending(const QString &id)
@@ -193,9 +195,8 @@ void TranscriptionFlow::retryPieces(const PendingRecording &pending)
                 progress.failedPiece = index;
                 progress.texts = pieces->texts().mid(0, index);
                 const RelayFailure failure = pieces->lastFailure();
-                m_pending.hold(file, pending.timestamp, pieces->failureKind(), &failure, false,
-                               pending, &progress);
-                emit pendingRetryEnded(pending.id, false);
+                hold(file, pending.timestamp, pieces->failureKind(), &failure, false, pending,
+                     &progress);
                 emit transcriptionFailed(QStringLiteral("Transcription failed (piece %1 of %2): %3")
                                              .arg(index + 1)
                                              .arg(pieces->count())
@@ -211,9 +212,8 @@ void TranscriptionFlow::retryPieces(const PendingRecording &pending)
                 }
                 if (transcript.isEmpty()) {
                     m_processing.processTranscript(transcript, pending.timestamp, file, {});
-                    m_pending.hold(file, pending.timestamp, FailureKind::emptyTranscript, nullptr,
-                                   false, pending);
-                    emit pendingRetryEnded(pending.id, false);
+                    hold(file, pending.timestamp, FailureKind::emptyTranscript, nullptr, false,
+                         pending);
                     emit transcriptionFailed(QStringLiteral("The transcript is empty."));
                     return;
                 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/appcontext.h"
+#include "core/failure.h"
 
 #include <QObject>
 #include <memory>
@@ -13,6 +14,8 @@ class RequestActivity;
 class StoredSettings;
 class TranscriptProcessing;
 struct PendingRecording;
+struct PieceProgress;
+struct RelayFailure;
 
 // From a recording to a transcript: the monthly use cap, the transcription request (a fresh
 // recording, or a kept one sent again, a cut file from its failed piece on), and what becomes
@@ -51,6 +54,12 @@ private:
     // recording held and the user told) when the monthly limit is reached.
     bool startTranscription(const QString &file, const QString &timestamp, bool searching,
                             const std::optional<PendingRecording> &pending);
+    // A transcription that gave no note: the recording kept (PendingFlow::hold), and a retry of
+    // a kept one reported as ended without a note.
+    void hold(const QString &file, const QString &timestamp, FailureKind reason,
+              const RelayFailure *failure, bool searching,
+              const std::optional<PendingRecording> &pending,
+              const PieceProgress *pieces = nullptr);
     // The retry of a kept cut file: its pieces cut again from the kept audio and sent from the
     // failed one on.
     void retryPieces(const PendingRecording &pending);
