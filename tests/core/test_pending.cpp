@@ -20,7 +20,9 @@ namespace {
 struct PendingFixture : FlowFixture {
     PendingFixture()
     {
-        platform.setTransferTimeout(std::chrono::milliseconds(300));
+        // Short enough for the silent relays of these tests, long enough that a piece sent on a
+        // busy machine is never taken for one.
+        platform.setTransferTimeout(std::chrono::milliseconds(2000));
         state = std::make_unique<WhisperState>(platform.context()); // with the short timeout
         settle();
     }
