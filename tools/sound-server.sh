@@ -7,7 +7,8 @@ runtime=${TALVIO_PULSE_RUNTIME:-/tmp/talvio-pulse}
 fifo="$runtime/mic.fifo"
 case "${1:-start}" in
 start)
-    mkdir -p "$runtime"
+    mkdir -p -m 700 "$runtime"
+    chmod 700 "$runtime"
     export XDG_RUNTIME_DIR="$runtime" PULSE_RUNTIME_PATH="$runtime/pulse"
     pulseaudio --kill >/dev/null 2>&1 || true
     rm -f "$fifo"

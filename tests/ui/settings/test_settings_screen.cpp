@@ -419,9 +419,10 @@ void TestSettingsScreen::speakerLookAfterTwoTaps()
     scrollTo(ui, speaker);
     QCOMPARE(iconOf(ui, QStringLiteral("sampleSpeakerIcon")), QStringLiteral("speaker.wave.2"));
 
+    // Started before the tap, so the screen's one-second timer never starts ahead of it.
     QElapsedTimer sinceFirstTap;
-    ui.click(speaker);
     sinceFirstTap.start();
+    ui.click(speaker);
     QCOMPARE(iconOf(ui, QStringLiteral("sampleSpeakerIcon")),
              QStringLiteral("speaker.wave.2.fill"));
     ui.state()->setVoiceFromFemale(false);
