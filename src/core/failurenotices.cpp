@@ -1,5 +1,7 @@
 #include "core/failurenotices.h"
 
+#include <algorithm>
+
 int FailureNotices::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_items.size());
@@ -30,32 +32,59 @@ QStringList FailureNotices::texts() const
     return result;
 }
 
-void FailureNotices::add(const QString &text)
+void FailureNotices::add(FailureKind kind, const QString &text)
 {
-    if (text.isEmpty() || (!m_items.isEmpty() && m_items.last().text == text))
+    if (text.isEmpty())
         return;
-    if (m_items.size() >= maximum) {
-        beginRemoveRows({}, 0, 0);
-        m_items.removeFirst();
-        endRemoveRows();
+    if (!m_items.isEmpty() && m_items.last().kind == kind) {
+        // Already the newest: the text changes in place, without the row leaving and coming back.
+        if (m_items.last().text == text)
+            return;
+        m_items.last().text = text;
+        const QModelIndex last = index(int(m_items.size()) - 1);
+        emit dataChanged(last, last, {TextRole, Qt::DisplayRole});
+        return;
     }
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].kind == kind) {
+            removeAt(i);
+            break;
+        }
+    }
+    if (m_items.size() >= maximum)
+        removeAt(0);
     beginInsertRows({}, int(m_items.size()), int(m_items.size()));
-    m_items.append({m_nextId++, text});
+    m_items.append({m_nextId++, kind, text});
     endInsertRows();
     emit countChanged();
+}
+
+void FailureNotices::resolve(std::initializer_list<FailureKind> kinds)
+{
+    for (qsizetype i = m_items.size() - 1; i >= 0; --i) {
+        if (std::find(kinds.begin(), kinds.end(), m_items[i].kind) != kinds.end()) {
+            removeAt(i);
+            emit countChanged();
+        }
+    }
 }
 
 void FailureNotices::dismiss(int id)
 {
     for (qsizetype i = 0; i < m_items.size(); ++i) {
-        if (m_items[i].id != id)
-            continue;
-        beginRemoveRows({}, int(i), int(i));
-        m_items.removeAt(i);
-        endRemoveRows();
-        emit countChanged();
-        return;
+        if (m_items[i].id == id) {
+            removeAt(i);
+            emit countChanged();
+            return;
+        }
     }
+}
+
+void FailureNotices::removeAt(qsizetype row)
+{
+    beginRemoveRows({}, int(row), int(row));
+    m_items.removeAt(row);
+    endRemoveRows();
 }
 
 void FailureNotices::clear()

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <QAbstractListModel>
 #include <QStringList>
+#include <initializer_list>
 
-// The failure messages the window shows until the user dismisses them, newest last. The same
-// text twice in a row is shown once; at most a few are kept, the oldest going first.
+// The failure messages the window shows, newest last: one per kind of failure, with the newest
+// text of that kind. A message goes when the user dismisses it or when its cause has cleared
+// (the relay answered again, a recording started); at most a few are kept, the oldest going
+// first.
 class FailureNotices : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -21,7 +26,10 @@ public:
     int count() const { return int(m_items.size()); }
     QStringList texts() const;
 
-    void add(const QString &text);
+    // Shows text for kind: a message of the same kind gives way to it.
+    void add(FailureKind kind, const QString &text);
+    // The causes of these kinds have cleared: their messages go.
+    void resolve(std::initializer_list<FailureKind> kinds);
     Q_INVOKABLE void dismiss(int id);
     Q_INVOKABLE void clear();
 
@@ -31,8 +39,11 @@ signals:
 private:
     struct Item {
         int id;
+        FailureKind kind;
         QString text;
     };
+    void removeAt(qsizetype row);
+
     QList<Item> m_items;
     int m_nextId = 1;
 };

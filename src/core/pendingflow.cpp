@@ -42,8 +42,20 @@ void PendingFlow::reportFailure(FailureKind kind, const QString &detail,
     const QDate today = m_context.clock->now().toLocalTime().date();
     details.resetDate = QDate(today.year(), today.month(), 1).addMonths(1);
     const QString text = failures::noticeText(kind, details);
-    m_notices->add(text);
+    m_notices->add(kind, text);
     emit failureReported(kind, text);
+}
+
+void PendingFlow::transcriptionSucceeded()
+{
+    m_notices->resolve({FailureKind::unreachable, FailureKind::timedOut, FailureKind::errorStatus,
+                        FailureKind::unreadableReply, FailureKind::emptyTranscript,
+                        FailureKind::monthlyLimit});
+}
+
+void PendingFlow::succeeded(FailureKind kind)
+{
+    m_notices->resolve({kind});
 }
 
 void PendingFlow::hold(const QString &file, const QString &timestamp, FailureKind reason,

@@ -30,6 +30,11 @@ public:
     // Shows a failure's message (the console has had its own line already).
     void reportFailure(FailureKind kind, const QString &detail = {},
                        const QString &relayMessage = {});
+    // A transcription went through: the messages of the relay's failures and of the month's
+    // limit are out of date.
+    void transcriptionSucceeded();
+    // A failure of this kind did not happen again: its message goes.
+    void succeeded(FailureKind kind);
     // A transcription that gave no note: keeps the recording (a fresh one is moved in with
     // reason; a kept one gets the new reason), unless it was a voice search, and says why.
     // A kept cut file's progress moves to pieces when given.

@@ -173,6 +173,7 @@ void RecordingControl::beginRecording()
                                        m_recorder->stopRecording([] {});
                                        return;
                                    }
+                                   m_pending.succeeded(FailureKind::recordingStart);
                                    m_sessionRecording = recording;
                                    m_recordedFile = file;
                                    emit recordedFileChanged();

@@ -120,6 +120,7 @@ void TranscriptionFlow::transcribe(const QString &file,
                 emit transcriptionFailed(QStringLiteral("The transcript is empty."));
                 return;
             }
+            m_pending.transcriptionSucceeded();
             const QString recording = pending ? m_pending.release(*pending) : file;
             m_processing.processTranscript(transcript, timestamp, recording,
                                            [this] { requestReviewIfDue(); });
@@ -217,6 +218,7 @@ void TranscriptionFlow::retryPieces(const PendingRecording &pending)
                     emit transcriptionFailed(QStringLiteral("The transcript is empty."));
                     return;
                 }
+                m_pending.transcriptionSucceeded();
                 const QString recording = m_pending.release(pending);
                 m_processing.processTranscript(transcript, pending.timestamp, recording,
                                                [this] { requestReviewIfDue(); });

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QUrl>
+#include <memory>
 
 TranscriptProcessing::TranscriptProcessing(const AppContext &context, QObject &turns,
                                            StoredSettings &settings, NoteList &notes,
@@ -145,16 +146,22 @@ void TranscriptProcessing::sendPrompt(const QString &prompt,
                                       std::function<void(const QString &)> handler)
 {
     m_activity.requestStarted();
+    // The completion runs after a failure too (with no reply): only a reply that came clears
+    // an earlier chat failure's message.
+    auto failed = std::make_shared<bool>(false);
     m_gpt->requestCompletion(
         prompt, m_settings.model(),
-        [this, handler](const QString &reply) {
+        [this, handler, failed](const QString &reply) {
             m_activity.requestEnded();
+            if (!*failed)
+                m_pending.succeeded(FailureKind::chatFailed);
             handler(reply);
             // A reply that made no note (a topic, a failure) must not leave the flag up when it
             // was the last request out.
             m_activity.leaveProcessingIfIdle();
         },
-        [this](const RelayFailure &failure) {
+        [this, failed](const RelayFailure &failure) {
+            *failed = true;
             m_pending.reportFailure(FailureKind::chatFailed, failure.description,
                                     failure.relayMessage);
         });
@@ -175,6 +182,7 @@ void TranscriptProcessing::speak(const QString &text, const QString &languageNam
                 m_activity.leaveProcessingIfIdle();
                 return;
             }
+            m_pending.succeeded(FailureKind::speechFailed);
             console::print(QStringLiteral("Audio URL: ") +
                            QUrl::fromLocalFile(result.filePath()).toString());
             completion(result.filePath());
@@ -229,6 +237,8 @@ void TranscriptProcessing::finishSpokenReply(const std::optional<QString> &audio
         // a note naming a missing file, which then reports when played.
         if (documents)
             QFile::copy(*audioFile, destination);
+        // The note names the spoken reply, not the recording: it keeps the recording's choice.
+        m_notes.carryClipboardChoice(recordingFile, destination);
         createMessage(noteText, timestamp, destination, std::nullopt);
     } else {
         createMessage(noteText, timestamp, recordingFile, std::nullopt);

@@ -178,6 +178,9 @@ private slots:
         QCOMPARE(f.state->messages()[0].timestamp, item.timestamp);
         QCOMPARE(f.pending().count(), 0);
         QVERIFY(!f.state->retryPending(item.id));
+        // A transcription went through: the failure message went by itself.
+        QVERIFY2(f.state->failureNotices()->count() == 0,
+                 qPrintable(f.state->failureNotices()->texts().join(u'|')));
         // Archived sound: the note's audio is back in the documents folder.
         QVERIFY(QFile::exists(
             QDir(f.platform.documentsFolder()).filePath(f.state->messages()[0].audioFilename)));

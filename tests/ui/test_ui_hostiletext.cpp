@@ -67,7 +67,7 @@ void TestUiHostileText::markupIsShownLiterallyAndNothingIsFetched()
              qPrintable(markedText));
 
     // A failure notice quotes what the relay said.
-    ui.state()->failureNotices()->add("The relay said: " + markup);
+    ui.state()->failureNotices()->add(FailureKind::errorStatus, "The relay said: " + markup);
     QQuickItem *notice = nullptr;
     QTRY_VERIFY((notice = ui.item("failureText")) && UiHarness::isShown(notice));
     QCOMPARE(notice->property("text").toString(), "The relay said: " + markup);

@@ -42,14 +42,24 @@ const QList<std::pair<QString, Pair>> &table()
 
 } // namespace
 
-AppPalette::AppPalette(QObject *parent) : QObject(parent) {}
+AppPalette::AppPalette(QObject *parent) : QObject(parent), m_colours(new QQmlPropertyMap(this))
+{
+    fillColours();
+}
 
 void AppPalette::setDark(bool dark)
 {
     if (dark == m_dark)
         return;
     m_dark = dark;
+    fillColours();
     emit schemeChanged();
+}
+
+void AppPalette::fillColours()
+{
+    for (const QString &name : names())
+        m_colours->insert(name, named(name, m_dark));
 }
 
 QColor AppPalette::named(const QString &name) const

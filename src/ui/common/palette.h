@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 
 // The app's named colours (QML: AppPalette; QtQuick has a Palette of its own), each with a light
 // and a dark value. The main screen forces the dark scheme; the introduction follows the system.
@@ -22,12 +23,16 @@ class AppPalette : public QObject {
     Q_PROPERTY(QColor bgPurple READ bgPurple NOTIFY schemeChanged)
     Q_PROPERTY(QColor bgRed READ bgRed NOTIFY schemeChanged)
     Q_PROPERTY(QColor systemGray6 READ systemGray6 NOTIFY schemeChanged)
+    // Every named colour in the current scheme, by name (AppPalette.colours.bgSurface). Bindings
+    // to them follow a change of scheme, which bindings calling named() would not.
+    Q_PROPERTY(QQmlPropertyMap *colours READ colours CONSTANT)
 
 public:
     explicit AppPalette(QObject *parent = nullptr);
 
     bool dark() const { return m_dark; }
     void setDark(bool dark);
+    QQmlPropertyMap *colours() const { return m_colours; }
 
     // White in the dark scheme, black in the light one.
     QColor scheme() const { return m_dark ? QColor(Qt::white) : QColor(Qt::black); }
@@ -68,5 +73,8 @@ signals:
     void schemeChanged();
 
 private:
+    void fillColours();
+
     bool m_dark = true;
+    QQmlPropertyMap *m_colours;
 };

@@ -20,7 +20,7 @@ Column {
             width: banner.width
             implicitHeight: noticeRow.implicitHeight + 16
             radius: 10
-            color: AppPalette.named("bgNotice")
+            color: AppPalette.colours.bgNotice
             RowLayout {
                 id: noticeRow
                 anchors.fill: parent
@@ -32,7 +32,7 @@ Column {
                     Layout.fillWidth: true
                     text: parent.parent.text
                     textFormat: Text.PlainText
-                    color: AppPalette.named("textNotice")
+                    color: AppPalette.colours.textNotice
                     wrapMode: Text.Wrap
                     font.pixelSize: 13
                 }

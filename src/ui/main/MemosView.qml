@@ -100,14 +100,31 @@ Page {
         whisperState: memos.whisperState
     }
 
+    // Failure messages take their own place between the imports and the notes: they push the
+    // search field and the kept recordings down instead of covering them.
+    FailureBanner {
+        id: failureBanner
+        objectName: "failureBanner"
+        anchors.top: importsView.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        anchors.topMargin: height > 0 ? 6 : 0
+        whisperState: memos.whisperState
+    }
+
     NoteColumn {
         id: column
-        anchors.top: importsView.bottom
+        objectName: "noteColumn"
+        anchors.top: failureBanner.bottom
+        anchors.topMargin: failureBanner.height > 0 ? 6 : 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         whisperState: memos.whisperState
         screen: screen
+        bottomClearance: recordControl.height + recordControl.anchors.bottomMargin + 12
     }
 
     DropArea {
@@ -119,16 +136,6 @@ Page {
                 drop.accept()
             }
         }
-    }
-
-    FailureBanner {
-        objectName: "failureBanner"
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: 8
-        z: 2
-        whisperState: memos.whisperState
     }
 
     RecordControl {

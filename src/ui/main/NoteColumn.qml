@@ -15,6 +15,8 @@ Item {
     function focusSearch() { searchBar.focusField() }
 
     readonly property int pendingCount: column.whisperState.pendingRecordings.count
+    // Room below the last note, so that it scrolls clear of the record control over the list.
+    property real bottomClearance: 96
 
     Image {
         id: emptyPicture
@@ -30,7 +32,8 @@ Item {
     }
     Text {
         objectName: "emptyHint"
-        visible: emptyPicture.visible
+        // While recording the meter says what is happening; the hint would only cover it.
+        visible: emptyPicture.visible && !column.whisperState.isRecording
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 112
@@ -129,7 +132,7 @@ Item {
             clip: true
             spacing: 6
             // Room to scroll the last note above the record control.
-            footer: Item { width: 1; height: 96 }
+            footer: Item { width: 1; height: column.bottomClearance }
             reuseItems: false
             cacheBuffer: 400
             boundsBehavior: Flickable.StopAtBounds

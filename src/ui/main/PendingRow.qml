@@ -79,7 +79,7 @@ Rectangle {
             background: Rectangle {
                 radius: 8
                 color: action.down || action.hovered ? AppPalette.systemGray6 : "transparent"
-                border.color: AppPalette.named("textSecondary")
+                border.color: AppPalette.colours.textSecondary
                 border.width: 1
             }
         }

@@ -167,9 +167,16 @@ Item {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: control.tapped()
             }
-            ToolTip.visible: buttonArea.containsMouse
-            ToolTip.delay: 600
-            ToolTip.text: control.toolTipText
+            // Beside the button, never over the meter and the tip above it.
+            ToolTip {
+                objectName: "recordButtonTip"
+                parent: button
+                visible: buttonArea.containsMouse
+                delay: 600
+                text: control.toolTipText
+                x: button.width + 12
+                y: (button.height - height) / 2
+            }
         }
     }
 

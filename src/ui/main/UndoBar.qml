@@ -14,8 +14,8 @@ Rectangle {
     visible: deletions.canUndo
     implicitHeight: row.implicitHeight + 16
     radius: 12
-    color: AppPalette.named("bgSurface")
-    border.color: AppPalette.named("textSecondary")
+    color: AppPalette.colours.bgSurface
+    border.color: AppPalette.colours.textSecondary
     border.width: 0.5
 
     RowLayout {
@@ -27,7 +27,7 @@ Rectangle {
         SymbolIcon {
             name: "trash"
             size: 18
-            colour: AppPalette.named("textSecondary")
+            colour: AppPalette.colours.textSecondary
             Layout.alignment: Qt.AlignVCenter
         }
         Text {
@@ -54,7 +54,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
             }
             background: Rectangle {
-                color: undoButton.hovered ? AppPalette.named("bgBlack") : "transparent"
+                color: undoButton.hovered ? AppPalette.colours.bgBlack : "transparent"
                 radius: 8
             }
         }

@@ -171,7 +171,8 @@ void NoteBubble::appeared()
 {
     if (!m_state || !m_hasNote || m_state->createdMessageId() != m_note.id)
         return;
-    copy();
+    if (m_state->copiesCreatedMessage())
+        copy();
     if (!m_state->noteHashTag())
         m_state->setCreatedMessageId(std::nullopt);
 }

@@ -66,7 +66,7 @@ FormSection {
             text: row.note
             wrapMode: Text.Wrap
             font.pixelSize: 12
-            color: AppPalette.named("textSecondary")
+            color: AppPalette.colours.textSecondary
         }
     }
 
@@ -117,7 +117,7 @@ FormSection {
         text: settings.shortcutNote
         wrapMode: Text.Wrap
         font.pixelSize: 12
-        color: AppPalette.named("textSecondary")
+        color: AppPalette.colours.textSecondary
     }
     Item {
         objectName: "exportNotesRow"
@@ -140,17 +140,29 @@ FormSection {
         }
         TapHandler { onTapped: exportDialog.open() }
     }
+    // What became of the last export: where the file went (a tap shows its folder), or why not.
     Text {
         id: exportResult
         objectName: "exportResult"
+        property url folder
         visible: text.length > 0
         width: parent ? parent.width : 0
         leftPadding: 16
         rightPadding: 12
         bottomPadding: 8
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         font.pixelSize: 12
-        color: AppPalette.named("textSecondary")
+        font.underline: folder.toString().length > 0
+        color: AppPalette.colours.textSecondary
+        TapHandler {
+            enabled: exportResult.folder.toString().length > 0
+            onTapped: Qt.openUrlExternally(exportResult.folder)
+        }
+        HoverHandler {
+            enabled: exportResult.folder.toString().length > 0
+            cursorShape: Qt.PointingHandCursor
+        }
     }
 
     FileDialog {
@@ -158,11 +170,17 @@ FormSection {
         objectName: "exportDialog"
         title: qsTr("Export notes")
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTr("Save")
         defaultSuffix: "md"
         nameFilters: [qsTr("Markdown (*.md)"), qsTr("JSON (*.json)"), qsTr("Plain text (*.txt)")]
         onAccepted: {
-            const problem = settings.exportNotes(selectedFile)
-            exportResult.text = problem.length > 0 ? problem : qsTr("Notes exported.")
+            const target = settings.exportTarget(selectedFile, selectedNameFilter.index)
+            const problem = settings.exportNotes(target)
+            exportResult.folder = problem.length > 0 ? "" : settings.folderOf(target)
+            exportResult.text = problem.length > 0
+                ? problem
+                : qsTr("Exported to %1. Click to show the folder.").arg(
+                      settings.localPath(target))
         }
     }
 }

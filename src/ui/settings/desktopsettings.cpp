@@ -4,6 +4,8 @@
 #include "platform/settingsstore.h"
 
 #include <QAudioDevice>
+#include <QDir>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSaveFile>
 
@@ -128,6 +130,32 @@ QString DesktopSettings::typingNote() const
         return tr("Notes recorded from the shortcut or the tray are typed where you were "
                   "working.");
     return tr("Not available on this desktop: new notes are only copied.");
+}
+
+QUrl DesktopSettings::exportTarget(const QUrl &chosen, int formatIndex) const
+{
+    static const QStringList known = {QStringLiteral("md"), QStringLiteral("markdown"),
+                                      QStringLiteral("json"), QStringLiteral("txt"),
+                                      QStringLiteral("text")};
+    static const QStringList added = {QStringLiteral(".md"), QStringLiteral(".json"),
+                                      QStringLiteral(".txt")};
+    if (!chosen.isLocalFile())
+        return chosen;
+    const QString path = chosen.toLocalFile();
+    if (known.contains(QFileInfo(path).suffix().toLower()))
+        return chosen;
+    return QUrl::fromLocalFile(path + added.value(formatIndex, added.first()));
+}
+
+QUrl DesktopSettings::folderOf(const QUrl &file) const
+{
+    return file.isLocalFile() ? QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath())
+                              : QUrl();
+}
+
+QString DesktopSettings::localPath(const QUrl &file) const
+{
+    return file.isLocalFile() ? QDir::toNativeSeparators(file.toLocalFile()) : file.toString();
 }
 
 QString DesktopSettings::exportNotes(const QUrl &file) const

@@ -58,9 +58,16 @@ public:
     QString shortcutNote() const;
     QString typingNote() const;
 
+    // The file an export goes to: the chosen file, with the extension of the chosen format
+    // (0 Markdown, 1 JSON, 2 plain text) added when its name has none of theirs.
+    Q_INVOKABLE QUrl exportTarget(const QUrl &chosen, int formatIndex) const;
     // Writes every note to the file, in the format its name asks for (.md, .json, .txt).
     // Returns an empty text when written, else why not.
     Q_INVOKABLE QString exportNotes(const QUrl &file) const;
+    // The folder that holds a local file, to show it.
+    Q_INVOKABLE QUrl folderOf(const QUrl &file) const;
+    // A file's path as the user reads it.
+    Q_INVOKABLE QString localPath(const QUrl &file) const;
 
     void classBegin() override {}
     void componentComplete() override;

@@ -2,6 +2,7 @@
 // driven by clicks through the window and read back from item properties and the state.
 #include "audio/wavwriter.h"
 #include "core/settingskeys.h"
+#include "core/failurenotices.h"
 #include "core/whisperstate.h"
 #include "support/consolecapture.h"
 #include "ui/common/palette.h"
@@ -39,6 +40,12 @@ QQuickItem *shownText(QQuickItem *root, const QString &text)
         if (QQuickItem *found = shownText(child, text))
             return found;
     return nullptr;
+}
+
+QString rectText(const QQuickItem *item)
+{
+    const QRectF box = item->mapRectToScene(item->boundingRect());
+    return QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
 }
 
 // Half-scale sine, long enough for any recording of a test.
@@ -94,6 +101,7 @@ private slots:
     void titleClearOfTrailingItemsAtMinimumWidth_data();
     void titleClearOfTrailingItemsAtMinimumWidth();
     void recordingShowsTimeLevelAndToolTip();
+    void failureMessagesTakeTheirOwnPlace();
     void newNoteIsCopiedThenTagged();
     void playControlLooks();
     void configPushesTheSettingsPage();
@@ -463,10 +471,22 @@ void TestMainScreen::recordingShowsTimeLevelAndToolTip()
     QTest::mouseMove(ui.quickWindow(), button->mapToScene({27, 27}).toPoint());
     QTRY_VERIFY(shownText(ui.quickWindow()->contentItem(), QStringLiteral("Record (Space)")));
 
+    QVERIFY(UiHarness::isShown(ui.item("emptyHint")));
     ui.click(button);
     QTRY_VERIFY(UiHarness::isShown(ui.item("recordingMeter")));
-    QTRY_VERIFY(
-        shownText(ui.quickWindow()->contentItem(), QStringLiteral("Stop and transcribe (Space)")));
+    QQuickItem *tip = nullptr;
+    QTRY_VERIFY((tip = shownText(ui.quickWindow()->contentItem(),
+                                 QStringLiteral("Stop and transcribe (Space)"))));
+    // The tooltip stays clear of the time and the level, and the empty list's hint gives way.
+    QQuickItem *meter = ui.item("recordingMeter");
+    QTRY_VERIFY(!UiHarness::isShown(ui.item("emptyHint")));
+    // Once laid out (the meter has just come in): apart.
+    const auto apart = [tip, meter] {
+        return !tip->mapRectToScene(tip->boundingRect())
+                    .intersects(meter->mapRectToScene(meter->boundingRect()));
+    };
+    QTRY_VERIFY2(apart(), qPrintable(QStringLiteral("tooltip %1 over the meter %2")
+                                         .arg(rectText(tip), rectText(meter))));
     // A half-scale sine fills most of the level bar.
     QQuickItem *bar = ui.item("levelBar");
     QTRY_VERIFY(bar->width() > 0.7 * ui.item("levelTrack")->width());
@@ -477,6 +497,49 @@ void TestMainScreen::recordingShowsTimeLevelAndToolTip()
     ui.click(button);
     QTRY_VERIFY(!ui.state()->isRecording());
     QVERIFY(!UiHarness::isShown(ui.item("recordingMeter")));
+}
+
+// Failure messages sit between the bar and the notes: the search field and the notes move down
+// for them, nothing is covered, and they go when their cause has cleared.
+void TestMainScreen::failureMessagesTakeTheirOwnPlace()
+{
+    UiHarness ui;
+    QVERIFY(ui.load());
+    ui.state()->createMessage("first note", "2026-12-05 10:00", {}, std::nullopt);
+    QTRY_VERIFY(ui.rowWithText("first note"));
+    screenOf(ui)->setIsSearching(true);
+    QQuickItem *search = ui.item("searchBar");
+    QTRY_VERIFY(UiHarness::isShown(search));
+    QQuickItem *column = ui.item("noteColumn");
+    const qreal columnTop = column->mapToScene({0, 0}).y();
+
+    FailureNotices &notices = *ui.state()->failureNotices();
+    notices.add(FailureKind::unreachable, QStringLiteral("The relay could not be reached."));
+    notices.add(FailureKind::chatFailed, QStringLiteral("The chat service did not answer."));
+    notices.add(FailureKind::unreachable, QStringLiteral("The relay could not be reached again."));
+    QTRY_COMPARE(ui.items("failureNotice").size(), 2);
+    QQuickItem *banner = ui.item("failureBanner");
+    QTRY_VERIFY(column->mapToScene({0, 0}).y() > columnTop);
+    // Once laid out and the search bar has slid in: everything below the banner starts below it.
+    const auto clearOfBanner = [&] {
+        const qreal bannerBottom = banner->mapRectToScene(banner->boundingRect()).bottom();
+        for (QQuickItem *below : {column, search, ui.rowWithText("first note")}) {
+            if (below->mapRectToScene(below->boundingRect()).top() < bannerBottom - 0.5)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY2(clearOfBanner(), qPrintable(QStringLiteral("banner %1, search bar %2, notes %3")
+                                                 .arg(rectText(banner), rectText(search),
+                                                      rectText(column))));
+
+    // The relay answered a transcription: its message goes, the chat one stays, and the
+    // notes move up again once nothing is left.
+    ui.state()->failureNotices()->resolve({FailureKind::unreachable});
+    QTRY_COMPARE(ui.items("failureNotice").size(), 1);
+    ui.state()->failureNotices()->resolve({FailureKind::chatFailed});
+    QTRY_COMPARE(ui.items("failureNotice").size(), 0);
+    QTRY_COMPARE(column->mapToScene({0, 0}).y(), columnTop);
 }
 
 void TestMainScreen::newNoteIsCopiedThenTagged()

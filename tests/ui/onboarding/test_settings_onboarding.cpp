@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -136,6 +137,13 @@ void TestOnboarding::everyPageReadsInBothAppearances()
 
 void TestOnboarding::pagesInOrderThenMainScreenForGood()
 {
+    // A light desktop: the introduction is light, the main screen after it dark throughout.
+    const QPalette saved = QGuiApplication::palette();
+    QPalette system = saved;
+    system.setColor(QPalette::Window, QColor(0xF0F0F0));
+    system.setColor(QPalette::WindowText, QColor(Qt::black));
+    QGuiApplication::setPalette(system);
+    const auto restore = qScopeGuard([&saved] { QGuiApplication::setPalette(saved); });
     UiHarness ui;
     ui.platform.settings().setBool(settingskeys::isFirstLaunch, true);
     QVERIFY(ui.load(QString()));
@@ -154,6 +162,14 @@ void TestOnboarding::pagesInOrderThenMainScreenForGood()
     ui.click(ui.item(QStringLiteral("onboardingButton")));
     QTRY_VERIFY(ui.item(QStringLiteral("contentView")));
     QVERIFY(!ui.item(QStringLiteral("onboardingView")));
+    // Colours looked up by name follow the switch to the dark scheme as the others do: the undo
+    // bar is never light text on a light surface.
+    QQuickItem *undoBar = ui.item(QStringLiteral("undoBar"));
+    QVERIFY(undoBar);
+    QCOMPARE(undoBar->property("color").value<QColor>(),
+             AppPalette::named(QStringLiteral("bgSurface"), true));
+    QCOMPARE(ui.item(QStringLiteral("undoText"))->property("color").value<QColor>(),
+             AppPalette::named(QStringLiteral("textWhite"), true));
     QCOMPARE(ui.platform.settings().boolValue(settingskeys::isFirstLaunch), false);
     QCOMPARE(ui.platform.analytics.events, QStringList{QStringLiteral("app_open")});
     QVERIFY2(ui.warnings().isEmpty(), qPrintable(ui.warnings().join(u'\n')));
