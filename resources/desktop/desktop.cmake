@@ -13,6 +13,10 @@ install(FILES ${talvio_desktop_dir}/${talvio_app_id}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${talvio_desktop_dir}/${talvio_app_id}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The guides the settings point to: the app's README and the relay's.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/talvio)
+install(FILES ${PROJECT_SOURCE_DIR}/relay/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/talvio
+        RENAME README.relay.md)
 
 if(TALVIO_BUILD_RELAY)
   # The unit names the relay by its installed path, known only at install time (cmake --install

@@ -12,9 +12,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so invisible to shlibdeps: QML modules, the FFmpeg media backend, SVG.
+# Loaded at run time, so invisible to shlibdeps: every QML module the screens import
+# (QtQuick, Controls, Dialogs, Layouts, Shapes, Window and the modules they load in turn), the
+# platform plugins, SVG, the fonts the screens name (Noto Sans CJK), and the relay's offline
+# engines' data (espeak-ng's voices, PocketSphinx's English model).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtqml, \
 qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qtquick-templates, \
-libqt6svg6, qt6-qpa-plugins, espeak-ng-data, pocketsphinx-en-us")
+qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, \
+libqt6svg6, qt6-qpa-plugins, fonts-noto-cjk, espeak-ng-data, pocketsphinx-en-us")
 include(CPack)

@@ -4,6 +4,7 @@
 #include "app/embeddedrelay.h"
 #include "app/memorytuning.h"
 #include "app/windowsession.h"
+#include "core/chatservice.h"
 #include "services/relayconventions.h"
 #include "services/relayurl.h"
 
@@ -86,22 +87,20 @@ int main(int argc, char *argv[])
             return command->run({commandLine, root, &platform, out, err});
         QGuiApplication::setDesktopFileName(QStringLiteral("app.talvio.Talvio"));
         QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/app/app.talvio.Talvio.svg")));
-        // Stopped when it goes out of scope, after the window has quit.
-        QString embeddedProblem;
-        const auto embedded = startEmbeddedRelayIfNeeded(*relay, &embeddedProblem);
-        if (!embeddedProblem.isEmpty()) {
-            err << "Error: " << embeddedProblem << Qt::endl;
-            if (relayProblem.isEmpty())
-                relayProblem = embeddedProblem;
-        }
-        return runWindow(app, platform, relayProblem);
+        // The window opens at once; the relay it needs starts beside it.
+        return runWindow(app, platform, *relay, relayProblem);
     }
     QCoreApplication app(argc, argv);
     DesktopPlatform platform(root, relay->toString());
     std::unique_ptr<EmbeddedRelay> embedded;
     if (commandReachesRelay(*command, commandLine.arguments)) {
         QString problem;
-        embedded = startEmbeddedRelayIfNeeded(*relay, &problem);
+        const AppContext &context = platform.context();
+        embedded = startEmbeddedRelayIfNeeded(
+            *relay,
+            chatservice::relayOptions(*context.settings,
+                                      chatservice::keyFilePath(*context.folders)),
+            &problem);
         if (!problem.isEmpty()) {
             err << "Error: " << problem << Qt::endl;
             return 1;

@@ -5,7 +5,9 @@
 #include "app/dictation.h"
 #include "app/recordingshortcut.h"
 #include "app/window.h"
+#include "app/windowrelay.h"
 #include "app/windowtray.h"
+#include "core/chatservice.h"
 #include "core/relaystatus.h"
 #include "core/whisperstate.h"
 #include "desktop/quitsignals.h"
@@ -29,7 +31,8 @@ bool bringRunningWindowForward(const DataRoot &root)
     return sendControlCommand(controlSocketPath(root), QStringLiteral("show"), 2000).has_value();
 }
 
-int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &relayProblem)
+int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QUrl &relay,
+              const QString &relayProblem)
 {
     // kill -TERM and Ctrl+C end the app as closing the window does.
     QuitSignals quitSignals;
@@ -68,6 +71,18 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QString &re
         return 1;
     if (!relayProblem.isEmpty() && window.window())
         showStartupProblem(*window.window(), window.engine(), relayProblem);
+    // The relay starts once the window is up; until it answers, a recording waits as a kept
+    // one and goes by itself.
+    WindowRelay windowRelay(relay, settings, chatservice::keyFilePath(*platform.context().folders));
+    QObject::connect(&windowRelay, &WindowRelay::ready, window.whisperState()->relayStatus(),
+                     &RelayStatus::refresh);
+    QObject::connect(&windowRelay, &WindowRelay::problem, &windowRelay,
+                     [&window](const QString &text) {
+                         if (window.window())
+                             showStartupProblem(*window.window(), window.engine(), text);
+                     });
+    if (EmbeddedRelay::isEmbeddedAddress(relay))
+        windowRelay.start();
     std::unique_ptr<WindowTray> tray;
     if (TrayMenu::available()) {
         tray = std::make_unique<WindowTray>(window, settings, fromOutside);

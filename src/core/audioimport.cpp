@@ -159,6 +159,8 @@ void AudioImport::decoded(SplitAudioFile split)
         m_state.setCreatedMessageId(std::nullopt);
         m_state.setCreatedMessageHashtag(std::nullopt);
         m_state.setIsProcessing(true);
+        // An imported file can be long: its note stays off the clipboard.
+        m_state.keepOffClipboard(m_recording);
         emit handedOver();
         m_state.processTranscript(transcript, m_timestamp, m_recording,
                                   [this] { m_state.requestReviewIfDue(); });

@@ -120,6 +120,17 @@ std::optional<Message> NoteList::find(const QUuid &id) const
     return std::nullopt;
 }
 
+void NoteList::keepOffClipboard(const QString &audioFile)
+{
+    m_keptOffClipboard.insert(audioFile);
+}
+
+void NoteList::carryClipboardChoice(const QString &from, const QString &to)
+{
+    if (m_keptOffClipboard.remove(from))
+        m_keptOffClipboard.insert(to);
+}
+
 void NoteList::setCreatedMessageId(const std::optional<QUuid> &id)
 {
     if (m_createdMessageId == id)
@@ -146,9 +157,11 @@ Message NoteList::createMessage(const QString &text, const QString &timestamp,
     message.hashtags = hashtags;
 
     // Queued, so that notes created in one turn are appended in the order of these calls.
+    const bool copies = !m_keptOffClipboard.remove(audioFile);
     QMetaObject::invokeMethod(
         &m_turns,
-        [this, message] {
+        [this, message, copies] {
+            m_createdMessageCopies = copies;
             setCreatedMessageId(message.id);
             m_messages.append(message);
             emit messageAppended(int(m_messages.size() - 1));

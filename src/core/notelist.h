@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QUuid>
 #include <memory>
 #include <optional>
@@ -37,6 +38,12 @@ public:
 
     std::optional<QUuid> createdMessageId() const { return m_createdMessageId; }
     void setCreatedMessageId(const std::optional<QUuid> &id);
+    // Whether the newest created note goes to the clipboard when it shows: a recording's does,
+    // a note made from a file named to keepOffClipboard does not.
+    bool createdMessageCopies() const { return m_createdMessageCopies; }
+    void keepOffClipboard(const QString &audioFile);
+    // The note of from will name to instead.
+    void carryClipboardChoice(const QString &from, const QString &to);
 
     void saveMessages();
     // A new note; it joins the list on a later turn, in the order of these calls.
@@ -86,6 +93,8 @@ private:
     Loading m_loading;
     QList<Message> m_messages;
     std::optional<QUuid> m_createdMessageId;
+    bool m_createdMessageCopies = true;
+    QSet<QString> m_keptOffClipboard;
     // Declared after m_store: held audio is removed through it when this goes.
     std::unique_ptr<NoteDeletions> m_deletions;
 };

@@ -45,9 +45,11 @@ QString RelayStatus::chatNote() const
 {
     if (!chatMissing())
         return {};
-    return QCoreApplication::translate(
-        "RelayStatus", "Needs a chat service, which this relay does not offer: see \"Chat\" in "
-                       "the relay's README to configure one.");
+    // A link the settings screen follows to its chat service rows.
+    return QCoreApplication::translate("RelayStatus",
+                                       "Needs a chat service, which this relay does not offer: "
+                                       "set one up under <a href=\"#chat-service\">Chat "
+                                       "service</a>.");
 }
 
 void RelayStatus::refresh()

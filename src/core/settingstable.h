@@ -25,10 +25,14 @@
     X(bool, bool, voiceInterpretation, setVoiceInterpretation, "voiceInterpretation", false)       \
     X(bool, bool, answerMode, setAnswerMode, "answerMode", false)                                  \
     X(GPTModel, QString, model, setModel, "model", GPTModel::gpt3_5Turbo)                          \
-    X(bool, bool, canPopReviewRequest, setCanPopReviewRequest, "canPopReviewRequest", true)
+    X(bool, bool, canPopReviewRequest, setCanPopReviewRequest, "canPopReviewRequest", true)        \
+    X(bool, bool, copyNewNotes, setCopyNewNotes, "copyNewNotes", true)
 
 // The settings other objects keep: the first launch (the application entry), the main screen's
-// tip, the usage counters, and the desktop rows (an empty microphone is the system default).
+// tip, the usage counters, the desktop rows (an empty microphone is the system default), and the
+// chat service the app's own relay forwards to (an OpenAI-compatible chat-completions URL and
+// the upstream models for the app's two models; empty: none; its key is kept apart, in an
+// owner-only file).
 #define TALVIO_OTHER_SETTINGS(X)                                                                   \
     X(bool, bool, isFirstLaunch, setIsFirstLaunch, "isFirstLaunch", true)                          \
     X(bool, bool, hasTappedHidTips, setHasTappedHidTips, "hasTappedHidTips", false)                \
@@ -36,7 +40,11 @@
     X(qint64, qint64, useCountThisMonth, setUseCountThisMonth, "useCountThisMonth", 0)             \
     X(QString, QString, microphone, setMicrophone, "microphone", QString())                        \
     X(bool, bool, keepInTray, setKeepInTray, "keepInTray", false)                                  \
-    X(bool, bool, typeIntoActiveWindow, setTypeIntoActiveWindow, "typeIntoActiveWindow", false)
+    X(bool, bool, typeIntoActiveWindow, setTypeIntoActiveWindow, "typeIntoActiveWindow", false)    \
+    X(QString, QString, chatServiceUrl, setChatServiceUrl, "chatServiceUrl", QString())            \
+    X(QString, QString, chatServiceModel, setChatServiceModel, "chatServiceModel", QString())      \
+    X(QString, QString, chatServiceModelForGpt4, setChatServiceModelForGpt4,                       \
+      "chatServiceModelForGpt4", QString())
 
 // Every stored setting.
 #define TALVIO_ALL_SETTINGS(X) TALVIO_STATE_SETTINGS(X) TALVIO_OTHER_SETTINGS(X)

@@ -258,6 +258,16 @@ PendingRecordings *WhisperState::pendingRecordings() const
 {
     return m_pending->recordings();
 }
+bool WhisperState::copiesCreatedMessage() const
+{
+    return copyNewNotes() && m_notes->createdMessageCopies();
+}
+
+void WhisperState::keepOffClipboard(const QString &audioFile)
+{
+    m_notes->keepOffClipboard(audioFile);
+}
+
 FailureNotices *WhisperState::failureNotices() const
 {
     return m_pending->notices();

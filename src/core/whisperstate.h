@@ -79,6 +79,11 @@ public:
     void setIsRecording(bool value);
     std::optional<QUuid> createdMessageId() const { return m_notes->createdMessageId(); }
     void setCreatedMessageId(const std::optional<QUuid> &id) { m_notes->setCreatedMessageId(id); }
+    // Whether the newest note is copied to the clipboard when it shows: only when the user
+    // wants new notes copied, and never a note made from an imported file.
+    bool copiesCreatedMessage() const;
+    // The note made from this file will not be copied (an import).
+    void keepOffClipboard(const QString &audioFile);
     std::optional<QStringList> createdMessageHashtag() const;
     void setCreatedMessageHashtag(const std::optional<QStringList> &tags);
     std::optional<QUuid> currentlyPlayingMessageID() const;

@@ -7,6 +7,8 @@ FormSection {
     id: advanced
     required property WhisperState whisperState
     required property SettingsScreen screen
+    // A chat mode's note asked for the chat service's rows.
+    signal chatServiceRequested()
 
     header: qsTr("Advanced")
 
@@ -24,6 +26,7 @@ FormSection {
     ToggleRow {
         objectName: "hashtagToggle"
         note: advanced.whisperState.relayStatus.chatNote
+        onNoteLinkActivated: advanced.chatServiceRequested()
         title: qsTr("Hashtag")
         symbol: "number"
         iconColour: AppPalette.bgYellow
@@ -42,6 +45,7 @@ FormSection {
     ToggleRow {
         objectName: "expressionPolishToggle"
         note: advanced.whisperState.relayStatus.chatNote
+        onNoteLinkActivated: advanced.chatServiceRequested()
         title: qsTr("Expression Polish")
         symbol: value ? "wand.and.stars" : "wand.and.stars.inverse"
         iconColour: AppPalette.bgPurple
@@ -58,6 +62,7 @@ FormSection {
     ToggleRow {
         objectName: "autoTranslateToggle"
         note: advanced.whisperState.relayStatus.chatNote
+        onNoteLinkActivated: advanced.chatServiceRequested()
         title: qsTr("Auto Translate")
         symbol: value ? "character.book.closed.fill" : "character.book.closed"
         iconColour: AppPalette.bgTF

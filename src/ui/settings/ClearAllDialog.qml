@@ -12,7 +12,7 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 300, 320)
     title: qsTr("Clear All Messages?")
-    background: Rectangle { color: AppPalette.named("bgSurface"); radius: 14; border.color: AppPalette.named("border") }
+    background: Rectangle { color: AppPalette.colours.bgSurface; radius: 14; border.color: AppPalette.colours.border }
 
     Label {
         width: dialog.availableWidth

@@ -1,7 +1,7 @@
 import QtQuick
 import Talvio
 
-// "General": the user's language, Clear All and the two sound options.
+// "General": the user's language, Clear All, the two sound options and copying new notes.
 FormSection {
     id: general
     required property WhisperState whisperState
@@ -35,7 +35,7 @@ FormSection {
         bottomPadding: 6
         wrapMode: Text.Wrap
         font.pixelSize: 12
-        color: AppPalette.named("textSecondary")
+        color: AppPalette.colours.textSecondary
     }
     Item {
         objectName: "clearAllRow"
@@ -75,5 +75,14 @@ FormSection {
         iconColour: AppPalette.bgBlue
         value: general.whisperState.archiveSound
         onToggledTo: value => general.screen.change(SettingsScreen.ArchiveSound, value)
+    }
+    ToggleRow {
+        objectName: "copyNewNotesToggle"
+        title: qsTr("Copy new notes to the clipboard")
+        symbol: "doc.on.clipboard.fill"
+        iconColour: AppPalette.bgYellow
+        // Notes made from imported files are never copied.
+        value: general.whisperState.copyNewNotes
+        onToggledTo: value => general.whisperState.copyNewNotes = value
     }
 }

@@ -8,10 +8,13 @@ FormSection {
     id: group
     required property WhisperState whisperState
     required property SettingsScreen screen
+    // A chat mode's note asked for the chat service's rows.
+    signal chatServiceRequested()
 
     ToggleRow {
         objectName: "answerModeToggle"
         note: group.whisperState.relayStatus.chatNote
+        onNoteLinkActivated: group.chatServiceRequested()
         visible: !group.screen.isChineseLocale
         title: qsTr("Q&A Mode")
         symbol: "questionmark.circle"
@@ -31,6 +34,7 @@ FormSection {
     ToggleRow {
         objectName: "interpretationToggle"
         note: group.whisperState.relayStatus.chatNote
+        onNoteLinkActivated: group.chatServiceRequested()
         title: qsTr("Simultaneous Interpretation")
         symbol: value ? "flag.checkered" : "flag"
         iconColour: AppPalette.bgRed

@@ -67,7 +67,7 @@ Item {
                 leftPadding: 8
                 rightPadding: arrow.width + 8
                 text: box.displayText
-                color: AppPalette.named("textSecondary")
+                color: AppPalette.colours.textSecondary
                 font.pixelSize: 16
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignRight
@@ -77,7 +77,7 @@ Item {
                 x: box.width - width - 4
                 anchors.verticalCenter: parent.verticalCenter
                 text: "▾"
-                color: AppPalette.named("textSecondary")
+                color: AppPalette.colours.textSecondary
                 font.pixelSize: 16
             }
             model: picker.screen ? picker.screen.languageNames : []
@@ -115,7 +115,7 @@ Item {
                     }
                 }
                 background: Rectangle {
-                    color: entry.highlighted || entry.hovered ? AppPalette.named("bgHighlight") : "transparent"
+                    color: entry.highlighted || entry.hovered ? AppPalette.colours.bgHighlight : "transparent"
                     radius: 6
                 }
             }
@@ -143,9 +143,9 @@ Item {
                     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 }
                 background: Rectangle {
-                    color: AppPalette.named("bgSurface")
+                    color: AppPalette.colours.bgSurface
                     radius: 10
-                    border.color: AppPalette.named("border")
+                    border.color: AppPalette.colours.border
                     border.width: 1
                 }
             }

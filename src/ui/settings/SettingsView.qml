@@ -40,6 +40,12 @@ Page {
         onActivated: page.StackView.view.pop()
     }
 
+    // Scrolls the chat service's rows into view (from a chat mode's note).
+    function showChatService() {
+        form.contentY = Math.max(0, Math.min(sections.y + chatService.y - 8,
+                                             form.contentHeight - form.height))
+    }
+
     background: Rectangle { color: AppPalette.bgBlack }
     header: ToolBar {
         background: Rectangle { color: AppPalette.bgBlack }
@@ -75,8 +81,20 @@ Page {
                     clearAll.open()
                 }
             }
-            AdvancedSection { whisperState: page.whisperState; screen: screen }
-            InterpretationSection { whisperState: page.whisperState; screen: screen }
+            AdvancedSection {
+                whisperState: page.whisperState
+                screen: screen
+                onChatServiceRequested: page.showChatService()
+            }
+            InterpretationSection {
+                whisperState: page.whisperState
+                screen: screen
+                onChatServiceRequested: page.showChatService()
+            }
+            ChatServiceSection {
+                id: chatService
+                whisperState: page.whisperState
+            }
             DesktopSection { whisperState: page.whisperState }
             FeedbackSection { screen: screen }
             MoreAppsSection {}

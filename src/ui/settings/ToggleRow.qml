@@ -18,6 +18,8 @@ Item {
     readonly property alias control: toggle
 
     signal toggledTo(bool value)
+    // A link in the note was followed.
+    signal noteLinkActivated(string link)
 
     width: parent ? parent.width : 0
     implicitHeight: 48 + (noteText.visible ? noteText.implicitHeight + 6 : 0)
@@ -33,9 +35,13 @@ Item {
         anchors.rightMargin: 12
         anchors.bottomMargin: 6
         text: row.note
+        // The note is the app's own text; it may link to another part of the screen.
+        textFormat: Text.StyledText
+        linkColor: AppPalette.scheme
+        onLinkActivated: link => row.noteLinkActivated(link)
         wrapMode: Text.Wrap
         font.pixelSize: 12
-        color: AppPalette.named("textSecondary")
+        color: AppPalette.colours.textSecondary
     }
 
     RowLayout {

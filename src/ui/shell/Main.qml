@@ -31,19 +31,19 @@ Window {
     // The controls' own palette follows the app's, so that dialogs, menus and tooltips read in
     // both appearances.
     palette {
-        window: AppPalette.named("bgSurface")
+        window: AppPalette.colours.bgSurface
         windowText: AppPalette.textWhite
-        base: AppPalette.named("bgSurface")
+        base: AppPalette.colours.bgSurface
         text: AppPalette.textWhite
-        button: AppPalette.named("bgHighlight")
+        button: AppPalette.colours.bgHighlight
         buttonText: AppPalette.textWhite
         highlight: AppPalette.bgTF
         highlightedText: AppPalette.readableOn(AppPalette.bgTF)
-        light: AppPalette.named("bgHighlight")
-        midlight: AppPalette.named("bgHighlight")
-        toolTipBase: AppPalette.named("bgSurface")
+        light: AppPalette.colours.bgHighlight
+        midlight: AppPalette.colours.bgHighlight
+        toolTipBase: AppPalette.colours.bgSurface
         toolTipText: AppPalette.textWhite
-        placeholderText: AppPalette.named("textSecondary")
+        placeholderText: AppPalette.colours.textSecondary
     }
 
     Loader {

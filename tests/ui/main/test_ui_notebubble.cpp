@@ -36,6 +36,8 @@ private slots:
     void newNoteIsCopiedWhenItAppears_data();
     void newNoteIsCopiedWhenItAppears();
     void otherNotesAreNotCopied();
+    void newNoteCopiedOnlyWhenWanted_data();
+    void newNoteCopiedOnlyWhenWanted();
     void tagsArriveAfterTheNote();
     void tagsForAnotherNoteAreIgnored();
     void shownTags_data();
@@ -160,6 +162,41 @@ void TestNoteBubble::otherNotesAreNotCopied()
     QCOMPARE(m_platform->pasteboard.writes, 0);
     QVERIFY(!bubble->isCopied());
     QVERIFY(m_state->createdMessageId().has_value());
+}
+
+void TestNoteBubble::newNoteCopiedOnlyWhenWanted_data()
+{
+    QTest::addColumn<bool>("copySetting");
+    QTest::addColumn<bool>("imported");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("a recording, copying on") << true << false << true;
+    QTest::newRow("a recording, copying off") << false << false << false;
+    QTest::newRow("an imported file, copying on") << true << true << false;
+}
+
+// Notes made through the state: a recording's note goes to the clipboard when the setting
+// allows, an imported file's never; the note after an import is a recording's again.
+void TestNoteBubble::newNoteCopiedOnlyWhenWanted()
+{
+    m_state->setCopyNewNotes(DATA(bool, copySetting));
+    const QString file = QStringLiteral("/nowhere/recording.wav");
+    if (DATA(bool, imported))
+        m_state->keepOffClipboard(file);
+    m_state->createMessage(QStringLiteral("spoken words"), QStringLiteral("2026-12-14 10:00"), file,
+                           std::nullopt);
+    QTRY_COMPARE(m_state->messages().size(), 1);
+    auto bubble = bubbleFor(m_state->messages().constLast());
+    bubble->appeared();
+    QCOMPARE(m_platform->pasteboard.writes, DATA(bool, copied) ? 1 : 0);
+
+    if (!DATA(bool, copySetting))
+        return;
+    m_state->createMessage(QStringLiteral("said next"), QStringLiteral("2026-12-14 10:01"), file,
+                           std::nullopt);
+    QTRY_COMPARE(m_state->messages().size(), 2);
+    auto next = bubbleFor(m_state->messages().constLast());
+    next->appeared();
+    QCOMPARE(m_platform->pasteboard.content, QStringLiteral("said next"));
 }
 
 void TestNoteBubble::tagsArriveAfterTheNote()
