@@ -184,6 +184,7 @@ Page {
         enabled: memos.StackView.status === StackView.Active
         onActivated: {
             if (screen.isSearching) {
+                column.releaseSearch()
                 screen.cancelSearch()
                 memos.forceActiveFocus()
             } else {

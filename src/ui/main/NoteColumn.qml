@@ -13,6 +13,7 @@ Item {
     readonly property ListView list: list
 
     function focusSearch() { searchBar.focusField() }
+    function releaseSearch() { searchBar.releaseField() }
 
     readonly property int pendingCount: column.whisperState.pendingRecordings.count
     // Room below the last note, so that it scrolls clear of the record control over the list.

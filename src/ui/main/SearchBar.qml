@@ -12,6 +12,9 @@ Rectangle {
     readonly property bool fieldFocused: field.activeFocus
 
     function focusField() { field.forceActiveFocus() }
+    // The field gives up the keyboard for good: closed with the bar, it must not take it back
+    // when its scope gets focus again.
+    function releaseField() { field.focus = false }
 
     implicitHeight: row.implicitHeight + 20
     radius: 8

@@ -608,9 +608,17 @@ void TestMainScreen::keyboardOpensAndClosesSearch()
     QTest::keyClick(ui.quickWindow(), Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(UiHarness::isShown(ui.item("searchBar")));
     QTRY_VERIFY(ui.item("searchField")->hasActiveFocus());
+    QTRY_VERIFY(!UiHarness::isShown(ui.item("recordButton")));
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_C})
+        QTest::keyClick(ui.quickWindow(), key);
     QTest::keyClick(ui.quickWindow(), Qt::Key_Escape);
     QTRY_VERIFY(!UiHarness::isShown(ui.item("searchBar")));
-    // Escape also ends a selection.
+    // The record control is back once the search is closed.
+    QTRY_VERIFY(UiHarness::isShown(ui.item("recordButton")));
+    QVERIFY(!ui.item("searchField")->hasActiveFocus());
+    // Escape also ends a selection (of notes the closed search still filters by "abc" no more).
+    screenOf(ui)->setSearchText(QString());
+    QTRY_VERIFY(ui.rowWithText("note 1"));
     ui.click(ui.rowWithText("note 1"));
     QVERIFY(screenOf(ui)->hasSelection());
     QTest::keyClick(ui.quickWindow(), Qt::Key_Escape);
