@@ -5,7 +5,8 @@
 # named in Depends, or it shows up here as a program that does not start.
 #   check-clean-root.sh BUILD_DIR
 # Needs root (mmdebstrap, chroot, mounts) and the Debian mirror: skipped without either. The
-# .debs it downloads are kept in BUILD_DIR/clean-root-cache for the next run.
+# bootstrapped base root (for a week) and the .debs it downloads are kept in
+# BUILD_DIR/clean-root-cache for the next run.
 set -euo pipefail
 skip=77 # the test's SKIP_RETURN_CODE
 build=$(cd "$1" && pwd)
@@ -77,20 +78,34 @@ deb=$(ls "$work"/package/*.deb)
 mkdir "$root"
 mount_in_root -t tmpfs -o size=6G,mode=0755 clean-root "$root"
 
-step "bootstrapping a minimal $suite"
 cache=$build/clean-root-cache
 mkdir -p "$cache/archives"
 # The minbase variant (the packages of priority required, and apt) of the suite with its updates,
-# as a user's system has them. The .debs of earlier runs are handed in, and kept in the root's
+# as a user's system has them. Bootstrapped afresh when the cache has none younger than a week,
+# and kept there as a tar file; the .debs of earlier runs are handed in, and kept in the root's
 # apt cache (not unlinked or cleaned) to be saved after the installation.
-keyring="[signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]"
-# shellcheck disable=SC2016 # "$1" is the root, for mmdebstrap's hook to expand
-timeout 600 mmdebstrap --quiet --variant=minbase --dpkgopt=force-unsafe-io \
-    --skip=essential/unlink,cleanup/apt \
-    --setup-hook='mkdir -p "$1"/var/cache/apt/archives' \
-    --setup-hook="sync-in '$cache/archives' /var/cache/apt/archives" \
-    "$suite" "$root" "deb $keyring $mirror $suite main" "deb $keyring $mirror $suite-updates main" \
-    "deb $keyring $security_mirror $suite-security main" || fail "mmdebstrap failed"
+base=$cache/$suite-minbase.tar
+if [ -s "$base" ] && [ -z "$(find "$base" -mmin +$((7 * 24 * 60)))" ]; then
+    step "unpacking the minimal $suite bootstrapped $(date -u -r "$base" '+%F %T')"
+    tar -C "$root" --numeric-owner -xf "$base"
+    find "$cache/archives" -maxdepth 1 -name '*.deb' -exec cp {} "$root/var/cache/apt/archives/" \;
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    timeout 300 chroot "$root" apt-get update --quiet >"$work/update.log" 2>&1 \
+        || { cat "$work/update.log" >&2; fail "apt-get update failed in the root"; }
+else
+    step "bootstrapping a minimal $suite"
+    keyring="[signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]"
+    # shellcheck disable=SC2016 # "$1" is the root, for mmdebstrap's hook to expand
+    timeout 600 mmdebstrap --quiet --variant=minbase --dpkgopt=force-unsafe-io \
+        --skip=essential/unlink,cleanup/apt \
+        --setup-hook='mkdir -p "$1"/var/cache/apt/archives' \
+        --setup-hook="sync-in '$cache/archives' /var/cache/apt/archives" \
+        "$suite" "$root" "deb $keyring $mirror $suite main" \
+        "deb $keyring $mirror $suite-updates main" \
+        "deb $keyring $security_mirror $suite-security main" || fail "mmdebstrap failed"
+    tar -C "$root" --numeric-owner --exclude='./var/cache/apt/archives/*.deb' -cf "$base.new" .
+    mv "$base.new" "$base"
+fi
 
 mount_in_root -t proc proc "$root/proc"
 mount_in_root -t tmpfs -o mode=1777 shm "$root/dev/shm"
