@@ -14,11 +14,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so invisible to shlibdeps: every QML module the screens import
 # (QtQuick, Controls, Dialogs, Layouts, Shapes, Window and the modules they load in turn), the
-# platform plugins, SVG, the fonts the screens name (Noto Sans CJK), and the relay's offline
-# engines' data (espeak-ng's voices, PocketSphinx's English model).
+# platform plugins, SVG, the fonts the screens name (Noto Sans CJK in Light and Medium too, Noto
+# for Arabic, Devanagari and Thai, the colour emoji, Material Icons), and the relay's offline
+# engines' data (espeak-ng's voices, PocketSphinx's English model, MeCab's dictionary).
+# test_clean_root installs the package into a bare Debian root to prove the list whole.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtqml, \
-qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qtquick-templates, \
-qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, \
-libqt6svg6, qt6-qpa-plugins, fonts-noto-cjk, espeak-ng-data, pocketsphinx-en-us")
+qml6-module-qtqml-models, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, \
+qml6-module-qtquick-templates, qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, \
+libqt6svg6, qt6-qpa-plugins, fonts-noto-cjk, fonts-noto-cjk-extra, fonts-noto-core, \
+fonts-noto-color-emoji, fonts-material-design-icons-iconfont, espeak-ng-data, pocketsphinx-en-us, \
+mecab-ipadic-utf8")
 include(CPack)
