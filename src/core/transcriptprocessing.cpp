@@ -63,7 +63,12 @@ void TranscriptProcessing::setCurrentUUID(const QString &uuid)
 
 ProcessingMode TranscriptProcessing::currentMode() const
 {
-    return ProcessingModes::modeFor({.isSearching = m_isSearching,
+    return modeWhile(m_isSearching);
+}
+
+ProcessingMode TranscriptProcessing::modeWhile(bool searching) const
+{
+    return ProcessingModes::modeFor({.isSearching = searching,
                                      .answerMode = m_settings.answerMode(),
                                      .autoTranslate = m_settings.autoTranslate(),
                                      .voiceInterpretation = m_settings.voiceInterpretation(),
@@ -72,9 +77,10 @@ ProcessingMode TranscriptProcessing::currentMode() const
 
 Message TranscriptProcessing::createMessage(const QString &text, const QString &timestamp,
                                             const QString &audioFile,
-                                            const std::optional<QStringList> &hashtags)
+                                            const std::optional<QStringList> &hashtags,
+                                            const QUuid &id)
 {
-    const Message message = m_notes.createMessage(text, timestamp, audioFile, hashtags);
+    const Message message = m_notes.createMessage(text, timestamp, audioFile, hashtags, id);
     m_activity.setIsProcessing(false);
     m_context.haptics->notify(HapticManager::NotificationType::Success);
     return message;
@@ -82,7 +88,7 @@ Message TranscriptProcessing::createMessage(const QString &text, const QString &
 
 void TranscriptProcessing::processTranscript(const QString &original, const QString &timestamp,
                                              const QString &recordingFile,
-                                             std::function<void()> completion)
+                                             std::function<void()> completion, const QUuid &noteId)
 {
     console::print(original + QStringLiteral(" \n"));
     if (original.isEmpty()) {
@@ -90,7 +96,8 @@ void TranscriptProcessing::processTranscript(const QString &original, const QStr
         m_activity.leaveProcessingIfIdle();
         return;
     }
-    const Request request{textprocessing::cleanTranscript(original), timestamp, recordingFile};
+    const Request request{textprocessing::cleanTranscript(original), timestamp, recordingFile,
+                          noteId};
     const prompts::Values values{languages::rawValue(m_settings.nativeLanguage()),
                                  languages::rawValue(m_settings.foreignLanguage()), request.cleaned,
                                  original, m_settings.improveExpression()};
@@ -98,12 +105,17 @@ void TranscriptProcessing::processTranscript(const QString &original, const QStr
     auto send = [&](prompts::Template which, Handler handler) {
         const QString prompt = prompts::build(which, values);
         console::print(prompt);
-        sendPrompt(prompt, [this, handler, request](const QString &reply) {
-            (this->*handler)(reply, request);
-        });
+        sendPrompt(
+            prompt,
+            [this, handler, request](const QString &reply) { (this->*handler)(reply, request); },
+            [this, noteId](const QString &detail) {
+                if (!noteId.isNull())
+                    emit noteNotMade(noteId, detail);
+            });
     };
 
-    switch (currentMode()) {
+    // A kept recording becomes a note even while the window searches.
+    switch (modeWhile(m_isSearching && noteId.isNull())) {
     case ProcessingMode::voiceSearch:
         setVoiceSearchText(request.cleaned);
         m_activity.setIsProcessing(false);
@@ -125,8 +137,7 @@ void TranscriptProcessing::processTranscript(const QString &original, const QStr
         send(prompts::Template::answer, &TranscriptProcessing::handleAnswer);
         break;
     case ProcessingMode::plain: {
-        const Message message =
-            createMessage(request.cleaned, timestamp, recordingFile, std::nullopt);
+        const Message message = createNote(request.cleaned, request);
         m_notes.setCreatedMessageId(message.id);
         if (m_settings.noteHashTag()) {
             QMetaObject::invokeMethod(
@@ -141,8 +152,18 @@ void TranscriptProcessing::processTranscript(const QString &original, const QStr
         completion();
 }
 
+Message TranscriptProcessing::createNote(const QString &text, const Request &request,
+                                         const std::optional<QStringList> &hashtags,
+                                         const QString &audioFile)
+{
+    return createMessage(text, request.timestamp,
+                         audioFile.isEmpty() ? request.recordingFile : audioFile, hashtags,
+                         request.noteId);
+}
+
 void TranscriptProcessing::sendPrompt(const QString &prompt,
-                                      std::function<void(const QString &)> handler)
+                                      std::function<void(const QString &)> handler,
+                                      std::function<void(const QString &)> failed)
 {
     m_activity.requestStarted();
     m_gpt->requestCompletion(
@@ -154,9 +175,11 @@ void TranscriptProcessing::sendPrompt(const QString &prompt,
             // was the last request out.
             m_activity.leaveProcessingIfIdle();
         },
-        [this](const RelayFailure &failure) {
+        [this, failed](const RelayFailure &failure) {
             m_pending.reportFailure(FailureKind::chatFailed, failure.description,
                                     failure.relayMessage);
+            if (failed)
+                failed(failure.description);
         });
 }
 
@@ -198,24 +221,21 @@ void TranscriptProcessing::speakReply(const QString &text, const QString &langua
     if (text.isEmpty()) {
         // Synthesising nothing can only produce silence: keep the note as after a failed
         // synthesis, without a request.
-        finishSpokenReply(std::nullopt, noteText, request.timestamp, request.recordingFile,
-                          afterInterpretation, keptName);
+        finishSpokenReply(std::nullopt, noteText, request, afterInterpretation, keptName);
         return;
     }
     speak(text, languageName,
           [this, noteText, request, afterInterpretation, keptName](std::optional<QString> audio) {
-              finishSpokenReply(audio, noteText, request.timestamp, request.recordingFile,
-                                afterInterpretation, keptName);
+              finishSpokenReply(audio, noteText, request, afterInterpretation, keptName);
           });
 }
 
 void TranscriptProcessing::finishSpokenReply(const std::optional<QString> &audioFile,
-                                             const QString &noteText, const QString &timestamp,
-                                             const QString &recordingFile, bool afterInterpretation,
-                                             const QString &keptName)
+                                             const QString &noteText, const Request &request,
+                                             bool afterInterpretation, const QString &keptName)
 {
     if (!audioFile) {
-        createMessage(noteText, timestamp, recordingFile, std::nullopt);
+        createNote(noteText, request);
         return;
     }
     if (m_settings.archiveSound()) {
@@ -229,9 +249,9 @@ void TranscriptProcessing::finishSpokenReply(const std::optional<QString> &audio
         // a note naming a missing file, which then reports when played.
         if (documents)
             QFile::copy(*audioFile, destination);
-        createMessage(noteText, timestamp, destination, std::nullopt);
+        createNote(noteText, request, std::nullopt, destination);
     } else {
-        createMessage(noteText, timestamp, recordingFile, std::nullopt);
+        createNote(noteText, request);
     }
     // After the note's own queued append, so the note exists before its audio starts.
     QMetaObject::invokeMethod(
@@ -257,7 +277,7 @@ void TranscriptProcessing::keepSpokenReply(const QString &reply, const QString &
     const QString noteText = request.cleaned + replySeparator + answer;
     setCurrentUUID(uuidText(QUuid::createUuid()));
     if (!m_settings.playSound() && !m_settings.archiveSound()) {
-        createMessage(noteText, request.timestamp, request.recordingFile, std::nullopt);
+        createNote(noteText, request);
         return;
     }
     speakReply(answer, languageName, noteText, request, false,
@@ -279,7 +299,7 @@ void TranscriptProcessing::handleInterpretation(const QString &reply, const Requ
     const QString answer = textprocessing::cleanReply(result, *m_context.scripts);
     const QString noteText = request.cleaned + replySeparator + answer;
     if (!m_settings.playSound() && !m_settings.archiveSound()) {
-        createMessage(noteText, request.timestamp, request.recordingFile, std::nullopt);
+        createNote(noteText, request);
         return;
     }
     setCurrentUUID(uuidText(QUuid::createUuid()));
@@ -292,12 +312,11 @@ void TranscriptProcessing::handlePolish(const QString &reply, const Request &req
     console::print(QStringLiteral("Improved JSON: ") + reply);
     const std::optional<QString> improved = textprocessing::parsePolish(reply);
     if (!improved) {
-        createMessage(request.cleaned, request.timestamp, request.recordingFile, std::nullopt);
+        createNote(request.cleaned, request);
         return;
     }
     const QString answer = textprocessing::cleanReply(improved->toLower(), *m_context.scripts);
-    createMessage(request.cleaned + replySeparator + answer, request.timestamp,
-                  request.recordingFile, std::nullopt);
+    createNote(request.cleaned + replySeparator + answer, request);
 }
 
 void TranscriptProcessing::handlePolishWithHashtag(const QString &reply, const Request &request)
@@ -305,7 +324,7 @@ void TranscriptProcessing::handlePolishWithHashtag(const QString &reply, const R
     console::print(QStringLiteral("PrettifyThenHashtagJSON: ") + reply);
     const auto parsed = textprocessing::parsePolishWithHashtag(reply);
     if (!parsed) {
-        createMessage(request.cleaned, request.timestamp, request.recordingFile, std::nullopt);
+        createNote(request.cleaned, request);
         return;
     }
     // No topic in the reply gives no tag rather than one empty tag.
@@ -316,8 +335,7 @@ void TranscriptProcessing::handlePolishWithHashtag(const QString &reply, const R
                                         m_context.scripts->convertChineseScript(topic)));
     const QString answer = textprocessing::cleanReply(
         parsed->improvedResult.value_or(QString()).toLower(), *m_context.scripts);
-    createMessage(request.cleaned + replySeparator + answer, request.timestamp,
-                  request.recordingFile, tags);
+    createNote(request.cleaned + replySeparator + answer, request, tags);
 }
 
 void TranscriptProcessing::handleHashtag(const QString &reply, const QUuid &id)
