@@ -184,12 +184,8 @@ void NoteList::deleteMessage(int index)
     const Message removed = m_messages.takeAt(index);
     emit messageRemoved(index);
     emit messagesChanged();
-    if (m_store.removeWithAudio(removed))
-        return;
-    // Still stored, with its audio: it stays listed.
-    m_messages.insert(index, removed);
-    emit messageInserted(index);
-    emit messagesChanged();
+    // A row that stays (the failure is reported) keeps its audio.
+    m_store.removeWithAudio(removed);
 }
 
 void NoteList::clearMessages()
