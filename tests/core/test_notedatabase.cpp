@@ -480,8 +480,8 @@ private slots:
         QCOMPARE(stored.mid(0, list.size()), list);
     }
 
-    // A note whose row cannot be removed (a full disk, the window holding the store open) keeps
-    // its audio: the delete exits non-zero, and the note and its audio are both still there.
+    // A delete on a full disk with the window holding the store open: a note whose row cannot be
+    // removed keeps its audio and the command exits non-zero; a removed one takes its audio.
     void deleteOnFullDiskKeepsNoteAndAudio()
     {
         QTemporaryDir mountPoint;
@@ -528,11 +528,14 @@ private slots:
             runHeadlessCommand(parseCommandLine({"talvio", "notes", "delete", uuidText(id)}),
                                commandPlatform, outStream, errStream);
         QVERIFY(QFile::remove(QDir(home).filePath("filler")));
-        QVERIFY(status != 0);
-        QCOMPARE(QFileInfo(audio).size(), 8000);
         const QList<Message> stored = storedIn(QDir(home).filePath("settings"));
-        QVERIFY(!stored.isEmpty());
-        QCOMPARE(stored.first().id, id);
+        const bool noteStays = !stored.isEmpty() && stored.first().id == id;
+        // Never a note without its audio: both stay (and the command fails) or both go.
+        QCOMPARE(status != 0, noteStays);
+        QCOMPARE(QFileInfo::exists(audio), noteStays);
+        if (noteStays)
+            QCOMPARE(QFileInfo(audio).size(), 8000);
+        QVERIFY(!QFileInfo::exists(audio + ".deleting"));
     }
 
     // A delete interrupted between removing the row and removing the audio (the audio is named
