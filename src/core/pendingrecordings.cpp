@@ -93,10 +93,40 @@ bool PendingRecordings::change(const std::function<void(QList<PendingRecording> 
 
 void PendingRecordings::setItems(const QList<PendingRecording> &items)
 {
+    // Told to the view as the rows that went, changed and came, so that the rows still listed
+    // (one being retried, say) keep their delegates.
     const qsizetype before = m_items.size();
-    beginResetModel();
-    m_items = items;
-    endResetModel();
+    QSet<QString> incoming;
+    for (const PendingRecording &item : items)
+        incoming.insert(item.id);
+    for (qsizetype row = m_items.size() - 1; row >= 0; --row) {
+        if (incoming.contains(m_items[row].id))
+            continue;
+        beginRemoveRows({}, int(row), int(row));
+        m_items.removeAt(row);
+        endRemoveRows();
+    }
+    // What stays is the start of the new list unless another process reordered it: then the
+    // list is read anew.
+    bool kept = m_items.size() <= items.size();
+    for (qsizetype i = 0; kept && i < m_items.size(); ++i)
+        kept = m_items[i].id == items[i].id;
+    if (!kept) {
+        beginResetModel();
+        m_items = items;
+        endResetModel();
+    } else {
+        const qsizetype staying = m_items.size();
+        for (qsizetype i = 0; i < staying; ++i)
+            m_items[i] = items[i];
+        if (staying > 0)
+            emit dataChanged(index(0), index(int(staying - 1)));
+        if (items.size() > staying) {
+            beginInsertRows({}, int(staying), int(items.size() - 1));
+            m_items = items;
+            endInsertRows();
+        }
+    }
     if (m_items.size() != before)
         emit countChanged();
 }
