@@ -31,10 +31,11 @@ DataRoot DataRoot::underHome(const QString &home)
 
 DataRoot DataRoot::standard()
 {
+    // Temporary files too stay under the user's own data root: a fixed folder in the shared
+    // temporary folder could be made first, and read, by another user.
     const QDir data(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const QDir temp(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
     return {data.filePath("settings"), data.filePath("Documents"), data.filePath("Support"),
-            temp.filePath("talvio"), data.filePath("analytics.jsonl")};
+            data.filePath("tmp"), data.filePath("analytics.jsonl")};
 }
 
 DataRoot DataRoot::resolve(const QString &home)

@@ -3,6 +3,7 @@
 #include "app/desktopplatform.h"
 #include "app/embeddedrelay.h"
 #include "app/memorytuning.h"
+#include "app/privatedata.h"
 #include "app/windowsession.h"
 #include "core/chatservice.h"
 #include "services/relayconventions.h"
@@ -18,6 +19,7 @@
 int main(int argc, char *argv[])
 {
     tuneMemoryAllocator();
+    privatedata::restrictNewFiles();
     // Debian's Qt 6.4 GStreamer backend cannot play mp3; FFmpeg's can. Must be set before the
     // application object exists.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
@@ -52,6 +54,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("talvio"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALVIO_VERSION));
     const DataRoot root = DataRoot::resolve(commandLine.home);
+    privatedata::tighten(root);
     if (command && command->kind == Command::Kind::Control) {
         QCoreApplication app(argc, argv);
         return command->run({commandLine, root, nullptr, out, err});

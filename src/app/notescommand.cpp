@@ -10,11 +10,11 @@
 #include "core/notestore.h"
 #include "core/settingskeys.h"
 #include "core/storedsettings.h"
+#include "platform/atomicfile.h"
 #include "platform/locale.h"
 #include "platform/settingsstore.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 namespace {
 
@@ -35,6 +35,18 @@ struct LoadedNotes {
     NoteList list;
 };
 
+// Whether the stored notes can be read. When they cannot, the store has said why on the
+// console, in one line.
+bool notesReadable(DesktopPlatform &platform)
+{
+    NoteStore store(*platform.context().settings, *platform.context().folders);
+    // The whole file is checked by the reading that follows.
+    store.setCheckWholeFileOnOpen(false);
+    bool readable = false;
+    store.find(QUuid(), &readable);
+    return readable;
+}
+
 // One line per note. On a terminal, control characters from the note (it may hold whatever the
 // relay sent) are shown escaped rather than acted on.
 QString summaryLine(const Message &m, bool toTerminal)
@@ -53,11 +65,17 @@ int writeOutput(const QByteArray &bytes, const QString &outFile, QTextStream &ou
     if (outFile.isEmpty()) {
         out << QString::fromUtf8(bytes);
         out.flush();
+        if (out.status() != QTextStream::Ok) {
+            err << "Cannot write the notes to the output" << Qt::endl;
+            return 1;
+        }
         return 0;
     }
-    QSaveFile file(outFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        err << "Cannot write " << outFile << ": " << file.errorString() << Qt::endl;
+    // Written beside, then renamed over: a failed write leaves what was there before.
+    QString error;
+    if (atomicfile::isNonRegular(outFile) || !atomicfile::write(outFile, bytes, &error)) {
+        err << "Cannot write " << outFile << ": "
+            << (error.isEmpty() ? QStringLiteral("not a regular file") : error) << Qt::endl;
         return 1;
     }
     return 0;
@@ -85,6 +103,8 @@ int exportNotes(const QStringList &options, DesktopPlatform &platform, QTextStre
             << Qt::endl;
         return usageExitCode;
     }
+    if (!notesReadable(platform))
+        return 1;
     const LoadedNotes notes(platform);
     return writeOutput(notesexport::encode(notes.messages(), *format), outFile, out, err);
 }
@@ -124,6 +144,8 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
         return read ? 0 : 1;
     }
     if (action == QLatin1String("search") && (arguments.size() == 2 || arguments.size() == 3)) {
+        if (!notesReadable(platform))
+            return 1;
         const LoadedNotes notes(platform);
         const bool toTerminal = outputescaping::isTerminal(out);
         return searchNotes(
@@ -132,6 +154,8 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
     }
     if (action == QLatin1String("delete") && arguments.size() == 2) {
         const QUuid id = QUuid::fromString(arguments[1]);
+        if (!notesReadable(platform))
+            return 1;
         LoadedNotes notes(platform);
         for (qsizetype i = 0; i < notes.messages().size(); ++i) {
             if (!id.isNull() && notes.messages()[i].id == id) {

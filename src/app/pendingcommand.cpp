@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/desktopplatform.h"
 #include "app/requestcompletion.h"
+#include "core/notestore.h"
 #include "core/pendingrecordings.h"
 #include "core/whisperstate.h"
 
@@ -30,6 +31,8 @@ int listPending(const QStringList &arguments, DesktopPlatform &platform, QTextSt
         return usageExitCode;
     }
     const auto state = loadedState(platform);
+    if (!state->pendingRecordings()->unreadable().isEmpty())
+        return 1; // said on the console
     const QList<PendingRecording> &items = state->pendingRecordings()->items();
     if (json) {
         QJsonArray array;
@@ -51,9 +54,20 @@ int listPending(const QStringList &arguments, DesktopPlatform &platform, QTextSt
     return 0;
 }
 
-// Sends one kept recording again and waits for its outcome; true when it became a note.
-bool retryOne(WhisperState &state, const QString &id, QTextStream &out, QTextStream &err)
+// The stored note a kept recording became (it may have been stored by an earlier retry).
+std::optional<Message> storedNoteOf(DesktopPlatform &platform, const PendingRecording &item)
 {
+    NoteStore store(*platform.context().settings, *platform.context().folders);
+    return store.find(noteIdFor(item));
+}
+
+// Sends one kept recording again and waits for its outcome; true when it became a stored note
+// (or, for one of --all, when another process made its note meanwhile).
+bool retryOne(WhisperState &state, DesktopPlatform &platform, const QString &id, bool ofAll,
+              QTextStream &out, QTextStream &err)
+{
+    PendingRecordings &kept = *state.pendingRecordings();
+    const std::optional<PendingRecording> item = kept.find(id);
     RequestCompletion completion(state);
     QObject::connect(&state, &WhisperState::pendingPieceStarted, &completion,
                      [&](const QString &pieceOf, int index, int count) {
@@ -63,25 +77,36 @@ bool retryOne(WhisperState &state, const QString &id, QTextStream &out, QTextStr
                      });
     std::optional<bool> becameNote;
     QObject::connect(&state, &WhisperState::pendingRetryEnded, &completion,
-                     [&becameNote, id](const QString &endedId, bool note) {
-                         if (endedId == id)
-                             becameNote = note;
+                     [&becameNote, &completion, id](const QString &endedId, bool note) {
+                         if (endedId != id)
+                             return;
+                         becameNote = note;
+                         completion.finish();
                      });
-    if (!state.retryPending(id)) {
-        err << "Cannot retry \"" << id << "\"" << Qt::endl;
+    if (!item || !state.retryPending(id)) {
+        if (kept.isClaimedElsewhere(id))
+            err << id << ": a retry of it is in progress" << Qt::endl;
+        else if (!kept.find(id) && ofAll)
+            return true;
+        else if (!kept.find(id))
+            err << id << ": no longer pending" << Qt::endl;
+        else
+            err << "Cannot retry \"" << id << "\"" << Qt::endl;
         return false;
     }
     completion.wait();
-    if (completion.noteId()) {
-        for (const Message &message : state.messages()) {
-            if (message.id == *completion.noteId()) {
-                out << QString::fromUtf8(encodeMessage(message)) << Qt::endl;
-                return true;
-            }
-        }
-    }
-    if (becameNote.value_or(false) && completion.searched())
+    if (becameNote.value_or(false)) {
+        std::optional<Message> note;
+        if (completion.noteId())
+            for (const Message &message : state.messages())
+                if (message.id == *completion.noteId())
+                    note = message;
+        if (!note)
+            note = storedNoteOf(platform, *item);
+        if (note)
+            out << QString::fromUtf8(encodeMessage(*note)) << Qt::endl;
         return true;
+    }
     err << id << ": "
         << (completion.failure().isEmpty() ? QStringLiteral("No note was made.")
                                            : completion.failure())
@@ -99,7 +124,8 @@ int retryPending(const QStringList &arguments, DesktopPlatform &platform, QTextS
     platform.playNothing();
     const auto state = loadedState(platform);
     QStringList ids;
-    if (arguments[0] == QLatin1String("--all")) {
+    const bool all = arguments[0] == QLatin1String("--all");
+    if (all) {
         for (const PendingRecording &item : state->pendingRecordings()->items())
             ids << item.id;
     } else if (state->pendingRecordings()->find(arguments[0])) {
@@ -108,10 +134,10 @@ int retryPending(const QStringList &arguments, DesktopPlatform &platform, QTextS
         err << "No pending recording with id \"" << arguments[0] << "\"" << Qt::endl;
         return 1;
     }
-    bool all = true;
+    bool everyOne = true;
     for (const QString &id : std::as_const(ids))
-        all = retryOne(*state, id, out, err) && all;
-    return all ? 0 : 1;
+        everyOne = retryOne(*state, platform, id, all, out, err) && everyOne;
+    return everyOne ? 0 : 1;
 }
 
 int discardPending(const QStringList &arguments, DesktopPlatform &platform, QTextStream &err)

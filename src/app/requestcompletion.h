@@ -48,6 +48,13 @@ public:
         check();
     }
 
+    // The outcome is known by other means (a kept recording's retry ended).
+    void finish()
+    {
+        m_finished = true;
+        check();
+    }
+
     std::optional<QUuid> noteId() const { return m_noteId; }
     QString failure() const { return m_failure; }
     bool searched() const { return m_searched; }
@@ -55,7 +62,8 @@ public:
 private:
     bool settled() const
     {
-        return m_state.requestsInFlight() == 0 && (m_noteId || !m_failure.isEmpty() || m_searched);
+        return m_state.requestsInFlight() == 0 &&
+               (m_noteId || !m_failure.isEmpty() || m_searched || m_finished);
     }
 
     void check()
@@ -86,5 +94,6 @@ private:
     std::optional<QUuid> m_noteId;
     QString m_failure;
     bool m_searched = false;
+    bool m_finished = false;
     bool m_checking = false;
 };

@@ -59,6 +59,7 @@ void NoteList::load()
         return;
     }
     followOtherProcesses();
+    m_store.collectInterruptedDeletions();
     std::optional<QList<Message>> loaded =
         m_loading == Loading::NewestFirst ? m_store.loadNewest(newestNotesFirst) : m_store.load();
     if (!loaded)
@@ -146,10 +147,10 @@ void NoteList::saveMessages()
 
 Message NoteList::createMessage(const QString &text, const QString &timestamp,
                                 const QString &audioFile,
-                                const std::optional<QStringList> &hashtags)
+                                const std::optional<QStringList> &hashtags, const QUuid &id)
 {
     Message message;
-    message.id = QUuid::createUuid();
+    message.id = id.isNull() ? QUuid::createUuid() : id;
     message.text = m_context.scripts->convertChineseScript(text);
     message.timestamp = timestamp;
     message.isCopied = false;
@@ -166,7 +167,8 @@ Message NoteList::createMessage(const QString &text, const QString &timestamp,
             m_messages.append(message);
             emit messageAppended(int(m_messages.size() - 1));
             emit messagesChanged();
-            m_store.appended(m_messages);
+            const bool stored = m_store.appended(m_messages);
+            emit noteStored(message.id, stored);
         },
         Qt::QueuedConnection);
     return message;
@@ -195,9 +197,8 @@ void NoteList::deleteMessage(int index)
     const Message removed = m_messages.takeAt(index);
     emit messageRemoved(index);
     emit messagesChanged();
-    if (!removed.audioFilename.isEmpty())
-        m_store.deleteAudio(removed);
-    m_store.removeStored(removed.id);
+    // A row that stays (the failure is reported) keeps its audio.
+    m_store.removeWithAudio(removed);
 }
 
 void NoteList::clearMessages()

@@ -46,9 +46,13 @@ public:
     void carryClipboardChoice(const QString &from, const QString &to);
 
     void saveMessages();
-    // A new note; it joins the list on a later turn, in the order of these calls.
+    // A new note; it joins the list on a later turn, in the order of these calls, and
+    // noteStored then says whether it reached the store. id is the note's id when not null (a
+    // kept recording's note carries an id made from the kept item's).
     Message createMessage(const QString &text, const QString &timestamp, const QString &audioFile,
-                          const std::optional<QStringList> &hashtags);
+                          const std::optional<QStringList> &hashtags, const QUuid &id = {});
+    // The stored note with this id, read from the store (it may not be in messages()).
+    std::optional<Message> storedNote(const QUuid &id) { return m_store.find(id); }
     void applyHashtags(const QUuid &id, const QStringList &tags);
     void deleteMessage(int index);
     void clearMessages();
@@ -75,6 +79,8 @@ signals:
     void messagesReset();
     void messagesPrepended(int count);
     void notesNotSaved(const QString &line);
+    // A note made by createMessage was written to the store (stored), or its write failed.
+    void noteStored(const QUuid &id, bool stored);
     void createdMessageIdChanged();
 
 private:

@@ -116,10 +116,15 @@ bool NoteStore::open()
         return false;
     }
     const QString path = QDir(folder).filePath(databaseName);
-    if (atomicfile::isNonRegular(path)) {
-        m_unusableReason = QStringLiteral("\"%1\" is not a regular file").arg(path);
-        console::print(QStringLiteral("Notes not read: ") + m_unusableReason);
-        return false;
+    // SQLite opens the journal, the WAL and its index beside the database: a FIFO at any of them
+    // would block it.
+    for (const QString &file : {path, path + QStringLiteral("-journal"),
+                                path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+        if (atomicfile::isNonRegular(file)) {
+            m_unusableReason = QStringLiteral("\"%1\" is not a regular file").arg(file);
+            console::print(QStringLiteral("Notes not read: ") + m_unusableReason);
+            return false;
+        }
     }
     m_usable = QFileInfo::exists(path) ? openExisting(path) : create(path);
     if (m_usable)
@@ -443,6 +448,19 @@ std::optional<QByteArray> NoteStore::storedJson()
     return out;
 }
 
+std::optional<Message> NoteStore::find(const QUuid &id, bool *readable)
+{
+    std::optional<Message> found;
+    const QByteArray key = idBytes(id);
+    const bool read = scanRows(
+        "SELECT pos, id, json FROM notes WHERE id = ?1",
+        [&key](SqliteStatement &query) { query.bindBlob(1, key); },
+        [&found](Message &&m, QByteArrayView) { found = std::move(m); });
+    if (readable)
+        *readable = read;
+    return found;
+}
+
 bool NoteStore::appended(const QList<Message> &messages)
 {
     if (!m_inSync)
@@ -600,6 +618,57 @@ std::optional<QString> NoteStore::audioPath(const QString &audioFilename, QStrin
     if (!folder)
         return std::nullopt;
     return QDir(*folder).filePath(audioFilename);
+}
+
+namespace {
+const QString deletingSuffix = QStringLiteral(".deleting");
+} // namespace
+
+bool NoteStore::removeWithAudio(const Message &message)
+{
+    QString error;
+    const std::optional<QString> path =
+        message.audioFilename.isEmpty() ? std::nullopt : audioPath(message.audioFilename, &error);
+    const QString aside = path ? *path + deletingSuffix : QString();
+    const bool setAside = path && QFileInfo(*path).isFile() && QFile::rename(*path, aside);
+    if (!removeStored(message.id)) {
+        if (setAside)
+            QFile::rename(aside, *path);
+        return false;
+    }
+    if (setAside && !QFile::remove(aside))
+        console::print(QStringLiteral("Error when deleting audio: could not remove ") + aside);
+    else if (!setAside && !message.audioFilename.isEmpty())
+        deleteAudio(message);
+    return true;
+}
+
+void NoteStore::collectInterruptedDeletions()
+{
+    const std::optional<QString> folder = m_folders.documents();
+    if (!folder)
+        return;
+    const QFileInfoList marked =
+        QDir(*folder).entryInfoList({QStringLiteral("*") + deletingSuffix}, QDir::Files);
+    if (marked.isEmpty() || !open())
+        return;
+    SqliteStatement named =
+        m_db.prepare("SELECT EXISTS(SELECT 1 FROM notes WHERE "
+                     "json_extract(CAST(json AS TEXT), '$.audioFilename') = ?1)");
+    for (const QFileInfo &file : marked) {
+        const QString name = file.fileName().chopped(deletingSuffix.size());
+        const QByteArray utf8 = name.toUtf8();
+        named.reset();
+        if (named.bindText(1, utf8).step() != SQLITE_ROW)
+            continue; // unknown: left for the next start
+        const QString original = file.dir().filePath(name);
+        if (named.integer(0) != 0) {
+            if (!QFileInfo::exists(original))
+                QFile::rename(file.filePath(), original);
+        } else {
+            QFile::remove(file.filePath());
+        }
+    }
 }
 
 void NoteStore::deleteAudio(const Message &message)

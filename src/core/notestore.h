@@ -65,6 +65,9 @@ public:
     bool forEachStored(const std::function<void(const Message &, QByteArrayView json)> &visit);
     // The stored notes as one JSON array (the form `notes list --json` prints).
     std::optional<QByteArray> storedJson();
+    // The stored note with this id: nullopt when there is none; *readable is false when the
+    // store could not be read (nullopt then says nothing).
+    std::optional<Message> find(const QUuid &id, bool *readable = nullptr);
 
     // The list in memory was replaced wholesale: the next write compares it with the store.
     void listReplaced() { m_inSync = false; }
@@ -89,6 +92,13 @@ public:
     // Removes a note's audio file from the documents folder. A name that is not a bare file name
     // is refused: it is never joined to the folder.
     void deleteAudio(const Message &message);
+    // Removes the note's row, then its audio: a note whose row could not be removed keeps its
+    // audio. Meanwhile the audio is named "<name>.deleting", so that a crash between the two
+    // leaves a mark collectInterruptedDeletions() reads. False when the row stays.
+    bool removeWithAudio(const Message &message);
+    // After a crash in removeWithAudio: each "*.deleting" file in the documents folder goes back
+    // under its name when a stored note still names it, and is removed when none does.
+    void collectInterruptedDeletions();
 
     // Full path of a note's audio file, or nullopt (with *error) when its folder cannot be
     // located or the name is not a bare file name.

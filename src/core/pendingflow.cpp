@@ -1,8 +1,10 @@
 #include "core/pendingflow.h"
 
 #include "core/failurenotices.h"
+#include "core/notestore.h"
 #include "core/pendingrecordings.h"
 #include "core/storedsettings.h"
+#include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/folders.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
 
 namespace {
 // The kept recordings' folder: "Pending" beside the documents folder, under the data root.
@@ -75,21 +78,43 @@ void PendingFlow::hold(const QString &file, const QString &timestamp, FailureKin
     reportFailure(reason, detail, failure ? failure->relayMessage : QString());
 }
 
-QString PendingFlow::release(const PendingRecording &pending)
+QString PendingFlow::noteAudio(const PendingRecording &pending)
 {
-    m_pending->take(pending.id);
     const QString kept = m_pending->store().audioPath(pending.audioFilename);
-    if (!m_settings.archiveSound()) {
-        QFile::remove(kept);
-        return kept;
-    }
     const std::optional<QString> documents = m_context.folders->documents();
-    if (!documents)
+    if (!m_settings.archiveSound() || !documents || !QDir().mkpath(*documents))
         return kept;
     const QString destination = QDir(*documents).filePath(pending.audioFilename);
-    if (!QFile::rename(kept, destination) && QFile::copy(kept, destination))
-        QFile::remove(kept);
+    // Left by an earlier attempt that ended before its note was stored.
+    QFile::remove(destination);
+    if (::link(QFile::encodeName(kept).constData(), QFile::encodeName(destination).constData()) !=
+            0 &&
+        !QFile::copy(kept, destination))
+        console::print(QStringLiteral("Failed to copy the kept recording to ") + destination);
     return destination;
+}
+
+void PendingFlow::withdrawNoteAudio(const PendingRecording &pending, const QString &given)
+{
+    const QString kept = m_pending->store().audioPath(pending.audioFilename);
+    if (QFileInfo(given).absoluteFilePath() != QFileInfo(kept).absoluteFilePath() &&
+        QFileInfo::exists(kept))
+        QFile::remove(given);
+}
+
+void PendingFlow::release(const PendingRecording &pending, const QString &noteAudioName)
+{
+    if (!m_pending->take(pending.id))
+        return; // still listed (its index could not be written): its audio stays with it
+    const QString kept = m_pending->store().audioPath(pending.audioFilename);
+    const std::optional<QString> documents = m_context.folders->documents();
+    if (!noteAudioName.isEmpty() && documents && isBareFileName(noteAudioName)) {
+        const QString destination = QDir(*documents).filePath(noteAudioName);
+        if (!QFileInfo::exists(destination) && QDir().mkpath(*documents) &&
+            atomicfile::rename(kept, destination, nullptr))
+            return;
+    }
+    QFile::remove(kept);
 }
 
 bool PendingFlow::discard(const QString &id)

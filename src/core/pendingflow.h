@@ -42,9 +42,18 @@ public:
               const RelayFailure *failure, bool searching,
               const std::optional<PendingRecording> &pending,
               const PieceProgress *pieces = nullptr);
-    // A kept recording that got its transcript: off the list, its audio where a fresh
-    // recording's would be now (the documents folder, or removed when sound is not archived).
-    QString release(const PendingRecording &pending);
+    // A kept recording that got its transcript: the recording file its note is to name. With
+    // sound archived, a link to (or copy of) the kept audio in the documents folder, where a
+    // fresh recording's would be; else the kept file. The item stays listed, with its audio,
+    // until release().
+    QString noteAudio(const PendingRecording &pending);
+    // The note made from the kept recording was not stored (or not made): the link noteAudio()
+    // made goes; the item stays.
+    void withdrawNoteAudio(const PendingRecording &pending, const QString &given);
+    // The kept recording's note is stored: the item leaves the list and its kept audio goes.
+    // When the note names an audio file (noteAudioName) missing from the documents folder (a
+    // crash came between), the kept audio is moved there instead.
+    void release(const PendingRecording &pending, const QString &noteAudioName = {});
     // Removes the item and its audio; false when there is no such item.
     bool discard(const QString &id);
 

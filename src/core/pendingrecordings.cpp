@@ -7,7 +7,13 @@
 PendingRecordings::PendingRecordings(QString folder, QObject *parent)
     : QAbstractListModel(parent), m_store(std::move(folder))
 {
-    m_items = m_store.load();
+    m_seenStamp = m_store.indexStamp();
+    m_items = m_store.load(&m_unreadable);
+    if (!m_unreadable.isEmpty())
+        console::print(QStringLiteral("Pending recordings not read: ") + m_unreadable);
+    m_watch.setInterval(std::chrono::seconds(1));
+    connect(&m_watch, &QTimer::timeout, this, &PendingRecordings::reloadIfChanged);
+    m_watch.start();
 }
 
 int PendingRecordings::rowCount(const QModelIndex &parent) const
@@ -66,11 +72,63 @@ std::optional<PendingRecording> PendingRecordings::find(const QString &id) const
     return row < 0 ? std::nullopt : std::optional<PendingRecording>(m_items[row]);
 }
 
-void PendingRecordings::persist()
+bool PendingRecordings::change(const std::function<void(QList<PendingRecording> &)> &edit,
+                               QString *error)
 {
-    QString error;
-    if (!m_store.save(m_items, &error))
-        console::print(QStringLiteral("Failed to save the pending recordings: ") + error);
+    QString why;
+    QByteArray stamp;
+    const std::optional<QList<PendingRecording>> stored = m_store.change(edit, &why, &stamp);
+    if (!stored) {
+        console::print(QStringLiteral("Failed to save the pending recordings: ") + why);
+        if (error)
+            *error = why;
+        return false;
+    }
+    // The list as this write left it, others' earlier changes included; a later one changes
+    // the stamp again and is noticed by the watch.
+    m_seenStamp = stamp;
+    setItems(*stored);
+    return true;
+}
+
+void PendingRecordings::setItems(const QList<PendingRecording> &items)
+{
+    // Told to the view as the rows that went, changed and came, so that the rows still listed
+    // (one being retried, say) keep their delegates.
+    const qsizetype before = m_items.size();
+    QSet<QString> incoming;
+    for (const PendingRecording &item : items)
+        incoming.insert(item.id);
+    for (qsizetype row = m_items.size() - 1; row >= 0; --row) {
+        if (incoming.contains(m_items[row].id))
+            continue;
+        beginRemoveRows({}, int(row), int(row));
+        m_items.removeAt(row);
+        endRemoveRows();
+    }
+    // What stays is the start of the new list unless another process reordered it: then the
+    // list is read anew.
+    bool kept = m_items.size() <= items.size();
+    for (qsizetype i = 0; kept && i < m_items.size(); ++i)
+        kept = m_items[i].id == items[i].id;
+    if (!kept) {
+        beginResetModel();
+        m_items = items;
+        endResetModel();
+    } else {
+        const qsizetype staying = m_items.size();
+        for (qsizetype i = 0; i < staying; ++i)
+            m_items[i] = items[i];
+        if (staying > 0)
+            emit dataChanged(index(0), index(int(staying - 1)));
+        if (items.size() > staying) {
+            beginInsertRows({}, int(staying), int(items.size() - 1));
+            m_items = items;
+            endInsertRows();
+        }
+    }
+    if (m_items.size() != before)
+        emit countChanged();
 }
 
 std::optional<PendingRecording> PendingRecordings::keep(const QString &recordingFile,
@@ -87,57 +145,94 @@ std::optional<PendingRecording> PendingRecordings::keep(const QString &recording
     item.audioFilename = item.id + QStringLiteral(".wav");
     item.source = source;
     item.pieces = pieces;
-    // The audio first: a crash before the index is written leaves a file that load() adopts.
+    // The audio first: a crash before the index is written leaves a file that load() adopts
+    // (another process may have adopted it already, under the same id).
     if (!m_store.takeAudio(recordingFile, item.audioFilename, error))
         return std::nullopt;
-    QList<PendingRecording> next = m_items;
-    next << item;
-    if (!m_store.save(next, error))
+    const bool listed = change(
+        [&item](QList<PendingRecording> &items) {
+            items.removeIf([&item](const PendingRecording &other) { return other.id == item.id; });
+            items << item;
+        },
+        error);
+    if (!listed)
         return std::nullopt;
-    beginInsertRows({}, int(m_items.size()), int(m_items.size()));
-    m_items = next;
-    endInsertRows();
-    emit countChanged();
     return item;
 }
 
 void PendingRecordings::update(const QString &id, FailureKind reason, const QString &detail,
                                const std::optional<PieceProgress> &pieces)
 {
-    const int row = rowOf(id);
-    if (row < 0)
+    if (rowOf(id) < 0)
         return;
-    m_items[row].reason = reason;
-    m_items[row].detail = detail;
-    if (pieces)
-        m_items[row].pieces = pieces;
-    persist();
-    emit dataChanged(index(row), index(row));
+    change([&](QList<PendingRecording> &items) {
+        for (PendingRecording &item : items) {
+            if (item.id != id)
+                continue;
+            item.reason = reason;
+            item.detail = detail;
+            if (pieces)
+                item.pieces = pieces;
+        }
+    });
 }
 
 std::optional<PendingRecording> PendingRecordings::take(const QString &id)
 {
-    const int row = rowOf(id);
-    if (row < 0)
+    std::optional<PendingRecording> taken = find(id);
+    if (!taken)
         return std::nullopt;
-    beginRemoveRows({}, row, row);
-    const PendingRecording item = m_items.takeAt(row);
-    endRemoveRows();
+    const bool removed = change([&](QList<PendingRecording> &items) {
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items[i].id == id) {
+                taken = items.takeAt(i);
+                return;
+            }
+        }
+    });
+    if (!removed)
+        return std::nullopt;
     m_retrying.remove(id);
     m_retryPieces.remove(id);
-    persist();
-    emit countChanged();
-    return item;
+    // The item is gone from the index: a retry that claims it after this finds nothing to do.
+    if (auto claim = m_claims.find(id); claim != m_claims.end()) {
+        claim->second.release(true);
+        m_claims.erase(claim);
+    }
+    return taken;
+}
+
+PendingRecordings::Claim PendingRecordings::claim(const QString &id)
+{
+    if (m_claims.contains(id) || m_retrying.contains(id))
+        return Claim::inProgress;
+    FileLock lock = m_store.claim(id);
+    if (!lock.isHeld()) {
+        if (!lock.isBusy())
+            console::print(
+                QStringLiteral("Cannot claim the pending recording %1: %2").arg(id, lock.error()));
+        return Claim::inProgress;
+    }
+    // Another process may have made its note and let it go while this one waited.
+    reload();
+    if (rowOf(id) < 0) {
+        lock.release(true);
+        return Claim::gone;
+    }
+    m_claims.emplace(id, std::move(lock));
+    return Claim::claimed;
 }
 
 void PendingRecordings::setRetrying(const QString &id, bool retrying)
 {
     if (retrying == m_retrying.contains(id))
         return;
-    if (retrying)
+    if (retrying) {
         m_retrying.insert(id);
-    else
+    } else {
         m_retrying.remove(id);
+        m_claims.erase(id);
+    }
     m_retryPieces.remove(id);
     const int row = rowOf(id);
     if (row >= 0)
@@ -155,8 +250,13 @@ void PendingRecordings::setRetryPiece(const QString &id, int index, int count)
 
 void PendingRecordings::reload()
 {
-    beginResetModel();
-    m_items = m_store.load();
-    endResetModel();
-    emit countChanged();
+    m_seenStamp = m_store.indexStamp();
+    m_unreadable.clear();
+    setItems(m_store.load(&m_unreadable));
+}
+
+void PendingRecordings::reloadIfChanged()
+{
+    if (m_store.indexStamp() != m_seenStamp)
+        reload();
 }

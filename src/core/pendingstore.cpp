@@ -1,17 +1,30 @@
 #include "core/pendingstore.h"
 
+#include "platform/atomicfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 const QString indexName = QStringLiteral("index.json");
+const QString lockName = QStringLiteral(".index.lock");
+
+QString claimName(const QString &id)
+{
+    return id + QStringLiteral(".claim");
+}
+
+QString notRegular(const QString &path)
+{
+    return QStringLiteral("\"%1\" is not a regular file").arg(path);
+}
 
 bool isBareName(const QString &name)
 {
@@ -55,6 +68,15 @@ std::optional<PieceProgress> decodePieces(const QJsonObject &object)
     return pieces;
 }
 } // namespace
+
+QUuid noteIdFor(const PendingRecording &item)
+{
+    const QUuid id(item.id);
+    if (!id.isNull())
+        return id;
+    static const QUuid keptRecordings(QStringLiteral("6f0d4f3c-2a39-4b8e-9a51-3c7e25d0b0a4"));
+    return QUuid::createUuidV5(keptRecordings, item.id);
+}
 
 PendingStore::PendingStore(QString folder) : m_folder(std::move(folder)) {}
 
@@ -104,13 +126,17 @@ std::optional<QList<PendingRecording>> PendingStore::decode(const QByteArray &by
     return items;
 }
 
-QList<PendingRecording> PendingStore::load() const
+QList<PendingRecording> PendingStore::load(QString *problem) const
 {
     QDir dir(m_folder);
     QList<PendingRecording> items;
     QFile index(dir.filePath(indexName));
-    if (index.open(QIODevice::ReadOnly))
+    if (atomicfile::isNonRegular(index.fileName())) {
+        if (problem)
+            *problem = notRegular(index.fileName());
+    } else if (index.open(QIODevice::ReadOnly)) {
         items = decode(index.readAll()).value_or(QList<PendingRecording>());
+    }
     QSet<QString> named;
     QList<PendingRecording> present;
     for (const PendingRecording &item : std::as_const(items)) {
@@ -135,19 +161,68 @@ QList<PendingRecording> PendingStore::load() const
 
 bool PendingStore::save(const QList<PendingRecording> &items, QString *error) const
 {
+    QString ignored;
+    QString &why = error ? *error : ignored;
     if (!QDir().mkpath(m_folder)) {
-        if (error)
-            *error = QStringLiteral("The folder %1 could not be created.").arg(m_folder);
+        why = QStringLiteral("The folder %1 could not be created.").arg(m_folder);
         return false;
     }
-    QSaveFile file(QDir(m_folder).filePath(indexName));
-    const QByteArray bytes = encode(items);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
+    const QString path = QDir(m_folder).filePath(indexName);
+    if (atomicfile::isNonRegular(path)) {
+        why = notRegular(path);
         return false;
     }
-    return true;
+    return atomicfile::write(path, encode(items), &why);
+}
+
+std::optional<QList<PendingRecording>>
+PendingStore::change(const std::function<void(QList<PendingRecording> &)> &edit, QString *error,
+                     QByteArray *stamp) const
+{
+    if (!QDir().mkpath(m_folder)) {
+        *error = QStringLiteral("The folder %1 could not be created.").arg(m_folder);
+        return std::nullopt;
+    }
+    const FileLock lock(QDir(m_folder).filePath(lockName), FileLock::Wait::untilFree);
+    if (!lock.isHeld()) {
+        *error = lock.error();
+        return std::nullopt;
+    }
+    QString problem;
+    QList<PendingRecording> items = load(&problem);
+    if (!problem.isEmpty()) {
+        *error = problem;
+        return std::nullopt;
+    }
+    edit(items);
+    if (!save(items, error))
+        return std::nullopt;
+    if (stamp)
+        *stamp = indexStamp();
+    return items;
+}
+
+FileLock PendingStore::claim(const QString &id) const
+{
+    QDir().mkpath(m_folder);
+    return FileLock(QDir(m_folder).filePath(claimName(id)), FileLock::Wait::never);
+}
+
+bool PendingStore::isClaimed(const QString &id) const
+{
+    const QString path = QDir(m_folder).filePath(claimName(id));
+    return QFileInfo::exists(path) && FileLock(path, FileLock::Wait::never).isBusy();
+}
+
+QByteArray PendingStore::indexStamp() const
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(QDir(m_folder).filePath(indexName)).constData(), &info) != 0)
+        return {};
+    return QByteArray::number(qulonglong(info.st_ino)) + ':' +
+           QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qlonglong(info.st_mtim.tv_nsec)) + ':' +
+           QByteArray::number(qlonglong(info.st_size));
 }
 
 bool PendingStore::takeAudio(const QString &source, const QString &name, QString *error) const

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/failure.h"
+#include "platform/filelock.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,9 +35,20 @@ struct PendingRecording {
     QString source;
 };
 
+// The id of the note a kept recording becomes: the item's own id when it is a UUID (as every
+// item the app keeps), else one derived from it. A note carrying it shows that the recording
+// has already become that note.
+QUuid noteIdFor(const PendingRecording &item);
+
 // The kept recordings on disk: their audio in a folder of their own (beside the documents
 // folder, under the data root) and a small index, "index.json", replaced atomically on every
 // change so that a crash never leaves half of it. The note list is never touched.
+//
+// Several processes may share the folder: every change re-reads the index and writes it back
+// under an exclusive lock (".index.lock"), so that none drops what another added, and a
+// process sending an item again holds that item's claim ("ID.claim") until it is done. Both
+// are flock locks, which the kernel lets go of when their process ends, however it ends: a
+// killed retry never leaves its item taken.
 class PendingStore {
 public:
     explicit PendingStore(QString folder);
@@ -43,10 +57,25 @@ public:
 
     // The stored index. Audio files in the folder that the index does not name (a crash between
     // moving a recording in and writing the index) are adopted with the reason "unreachable";
-    // entries whose audio has gone are dropped.
-    QList<PendingRecording> load() const;
+    // entries whose audio has gone are dropped. An index that is not a regular file is not
+    // read: *problem (when given) says so.
+    QList<PendingRecording> load(QString *problem = nullptr) const;
     // Replaces the index; false (with *error) when it could not be written.
     bool save(const QList<PendingRecording> &items, QString *error = nullptr) const;
+    // Changes the index under its lock: edit gets the items as stored now, others' changes
+    // included, and what it leaves is written. The list written, or nullopt (with *error);
+    // *stamp (when given) is the index's indexStamp() as this write left it.
+    std::optional<QList<PendingRecording>>
+    change(const std::function<void(QList<PendingRecording> &)> &edit, QString *error,
+           QByteArray *stamp = nullptr) const;
+
+    // Takes the claim on one item without waiting: isBusy() when another holder has it.
+    FileLock claim(const QString &id) const;
+    // Whether some process holds the item's claim.
+    bool isClaimed(const QString &id) const;
+
+    // Something that changes whenever the index is replaced (for noticing others' changes).
+    QByteArray indexStamp() const;
 
     // Moves (or, across file systems, copies then removes) a recording into the folder under
     // name; false with *error when that fails.

@@ -9,6 +9,7 @@
 #include "core/settingskeys.h"
 #include "core/storedsettings.h"
 #include "core/transcriptprocessing.h"
+#include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/cloudkeyvaluesync.h"
 #include "platform/console.h"
@@ -65,7 +66,16 @@ TranscriptionFlow::TranscriptionFlow(const AppContext &context, QObject &turns,
       m_processing(processing), m_activity(activity), m_pending(pending),
       m_whisper(
           std::make_unique<OpenAIWhisperAPI>(*context.network, *context.scripts, context.relay))
-{}
+{
+    connect(&m_notes, &NoteList::noteStored, this, [this](const QUuid &id, bool stored) {
+        noteSettled(id, stored, FailureKind::unreachable,
+                    QStringLiteral("The note could not be stored."));
+    });
+    connect(&m_processing, &TranscriptProcessing::noteNotMade, this,
+            [this](const QUuid &id, const QString &detail) {
+                noteSettled(id, false, FailureKind::chatFailed, detail);
+            });
+}
 
 TranscriptionFlow::~TranscriptionFlow() = default;
 
@@ -121,11 +131,11 @@ void TranscriptionFlow::transcribe(const QString &file,
                 return;
             }
             m_pending.transcriptionSucceeded();
-            const QString recording = pending ? m_pending.release(*pending) : file;
-            m_processing.processTranscript(transcript, timestamp, recording,
-                                           [this] { requestReviewIfDue(); });
             if (pending)
-                emit pendingRetryEnded(pending->id, true);
+                processKeptTranscript(transcript, *pending);
+            else
+                m_processing.processTranscript(transcript, timestamp, file,
+                                               [this] { requestReviewIfDue(); });
         },
         [this, &kept, timestamp, file, searching, pending](const RelayFailure &failure) {
             m_activity.requestEnded();
@@ -151,23 +161,71 @@ void TranscriptionFlow::hold(const QString &file, const QString &timestamp, Fail
 bool TranscriptionFlow::retryPending(const QString &id)
 {
     PendingRecordings &kept = *m_pending.recordings();
-    const std::optional<PendingRecording> item = kept.find(id);
-    if (!item || kept.isRetrying(id))
+    if (!kept.find(id) || kept.claim(id) != PendingRecordings::Claim::claimed)
         return false;
+    const PendingRecording item = *kept.find(id); // as stored now
     kept.setRetrying(id, true);
-    const QString file = kept.store().audioPath(item->audioFilename);
-    if (item->pieces) {
-        retryPieces(*item);
+    if (const std::optional<Message> note = m_notes.storedNote(noteIdFor(item))) {
+        console::print(QStringLiteral("The pending recording %1 is stored as the note %2 already")
+                           .arg(id, uuidText(note->id)));
+        m_pending.release(item, note->audioFilename);
+        emit pendingRetryEnded(id, true);
+        return true;
+    }
+    const QString file = kept.store().audioPath(item.audioFilename);
+    if (atomicfile::isNonRegular(file)) {
+        console::print(
+            QStringLiteral("Cannot retry %1: \"%2\" is not a regular file").arg(id, file));
+        kept.setRetrying(id, false);
+        return false;
+    }
+    if (item.pieces) {
+        retryPieces(item);
     } else if (const auto cut = PendingPieces::cutIfLong(file)) {
         // Longer than a recording may be yet stored without pieces: cut now, so that a piece
         // that fails is remembered like an import's.
-        PendingRecording whole = *item;
+        PendingRecording whole = item;
         whole.pieces = PieceProgress{*cut, 0, {}};
         retryPieces(whole);
     } else {
         transcribe(file, item);
     }
     return true;
+}
+
+void TranscriptionFlow::processKeptTranscript(const QString &transcript,
+                                              const PendingRecording &pending)
+{
+    const QString recording = m_pending.noteAudio(pending);
+    const QUuid noteId = noteIdFor(pending);
+    m_awaitedNotes.insert(noteId, {std::make_shared<const PendingRecording>(pending), recording});
+    m_processing.processTranscript(
+        transcript, pending.timestamp, recording, [this] { requestReviewIfDue(); }, noteId);
+}
+
+void TranscriptionFlow::noteSettled(const QUuid &noteId, bool stored, FailureKind reason,
+                                    const QString &detail)
+{
+    const auto awaited = m_awaitedNotes.constFind(noteId);
+    if (awaited == m_awaitedNotes.cend())
+        return;
+    const PendingRecording pending = *awaited->first;
+    const QString given = awaited->second;
+    m_awaitedNotes.erase(awaited);
+    PendingRecordings &kept = *m_pending.recordings();
+    if (stored) {
+        m_pending.release(pending);
+        emit pendingRetryEnded(pending.id, true);
+        return;
+    }
+    m_pending.withdrawNoteAudio(pending, given);
+    // A note that could not be written keeps the item's reason; a failed chat request is the
+    // new reason (the window has said so already).
+    const FailureKind keptReason = reason == FailureKind::chatFailed ? reason : pending.reason;
+    kept.update(pending.id, keptReason, detail);
+    kept.setRetrying(pending.id, false);
+    emit pendingRetryEnded(pending.id, false);
+    emit transcriptionFailed(detail);
 }
 
 void TranscriptionFlow::retryPieces(const PendingRecording &pending)
@@ -219,10 +277,7 @@ void TranscriptionFlow::retryPieces(const PendingRecording &pending)
                     return;
                 }
                 m_pending.transcriptionSucceeded();
-                const QString recording = m_pending.release(pending);
-                m_processing.processTranscript(transcript, pending.timestamp, recording,
-                                               [this] { requestReviewIfDue(); });
-                emit pendingRetryEnded(pending.id, true);
+                processKeptTranscript(transcript, pending);
             });
     pieces->start(pending.pieces->failedPiece, pending.pieces->texts);
 }

@@ -3,7 +3,9 @@
 #include "core/appcontext.h"
 #include "core/failure.h"
 
+#include <QHash>
 #include <QObject>
+#include <QUuid>
 #include <memory>
 #include <optional>
 
@@ -34,7 +36,9 @@ public:
 
     void transcribeRecording(const QString &file);
     // Sends a kept recording through the current mode as a fresh recording would go; false
-    // when there is no such item or a retry of it is already in flight.
+    // when there is no such item or a retry of it is already in flight, here or in another
+    // process. The item stays listed until its note is stored; when a note made from it is
+    // stored already (a retry that ended before letting it go), it is let go without a request.
     bool retryPending(const QString &id);
 
     // Counts one transcription of this month; false when the month's are used up.
@@ -63,6 +67,16 @@ private:
     // The retry of a kept cut file: its pieces cut again from the kept audio and sent from the
     // failed one on.
     void retryPieces(const PendingRecording &pending);
+    // A kept recording's transcript goes on to its mode; its note carries the item's id, and the
+    // item is let go once that note is stored (noteSettled).
+    void processKeptTranscript(const QString &transcript, const PendingRecording &pending);
+    // The note of a kept recording was stored, or will not be (detail why): the item is let go,
+    // or kept with reason.
+    void noteSettled(const QUuid &noteId, bool stored, FailureKind reason, const QString &detail);
+
+    // Kept recordings whose transcripts went on to their modes, by the id their notes will have,
+    // with the recording file given to the note.
+    QHash<QUuid, std::pair<std::shared_ptr<const PendingRecording>, QString>> m_awaitedNotes;
 
     AppContext m_context;
     // Work left for a later turn of the main thread is posted to this object (the state

@@ -64,7 +64,12 @@ void TranscriptProcessing::setCurrentUUID(const QString &uuid)
 
 ProcessingMode TranscriptProcessing::currentMode() const
 {
-    return ProcessingModes::modeFor({.isSearching = m_isSearching,
+    return modeWhile(m_isSearching);
+}
+
+ProcessingMode TranscriptProcessing::modeWhile(bool searching) const
+{
+    return ProcessingModes::modeFor({.isSearching = searching,
                                      .answerMode = m_settings.answerMode(),
                                      .autoTranslate = m_settings.autoTranslate(),
                                      .voiceInterpretation = m_settings.voiceInterpretation(),
@@ -73,9 +78,10 @@ ProcessingMode TranscriptProcessing::currentMode() const
 
 Message TranscriptProcessing::createMessage(const QString &text, const QString &timestamp,
                                             const QString &audioFile,
-                                            const std::optional<QStringList> &hashtags)
+                                            const std::optional<QStringList> &hashtags,
+                                            const QUuid &id)
 {
-    const Message message = m_notes.createMessage(text, timestamp, audioFile, hashtags);
+    const Message message = m_notes.createMessage(text, timestamp, audioFile, hashtags, id);
     m_activity.setIsProcessing(false);
     m_context.haptics->notify(HapticManager::NotificationType::Success);
     return message;
@@ -83,7 +89,7 @@ Message TranscriptProcessing::createMessage(const QString &text, const QString &
 
 void TranscriptProcessing::processTranscript(const QString &original, const QString &timestamp,
                                              const QString &recordingFile,
-                                             std::function<void()> completion)
+                                             std::function<void()> completion, const QUuid &noteId)
 {
     console::print(original + QStringLiteral(" \n"));
     if (original.isEmpty()) {
@@ -91,7 +97,8 @@ void TranscriptProcessing::processTranscript(const QString &original, const QStr
         m_activity.leaveProcessingIfIdle();
         return;
     }
-    const Request request{textprocessing::cleanTranscript(original), timestamp, recordingFile};
+    const Request request{textprocessing::cleanTranscript(original), timestamp, recordingFile,
+                          noteId};
     const prompts::Values values{languages::rawValue(m_settings.nativeLanguage()),
                                  languages::rawValue(m_settings.foreignLanguage()), request.cleaned,
                                  original, m_settings.improveExpression()};
@@ -99,12 +106,17 @@ void TranscriptProcessing::processTranscript(const QString &original, const QStr
     auto send = [&](prompts::Template which, Handler handler) {
         const QString prompt = prompts::build(which, values);
         console::print(prompt);
-        sendPrompt(prompt, [this, handler, request](const QString &reply) {
-            (this->*handler)(reply, request);
-        });
+        sendPrompt(
+            prompt,
+            [this, handler, request](const QString &reply) { (this->*handler)(reply, request); },
+            [this, noteId](const QString &detail) {
+                if (!noteId.isNull())
+                    emit noteNotMade(noteId, detail);
+            });
     };
 
-    switch (currentMode()) {
+    // A kept recording becomes a note even while the window searches.
+    switch (modeWhile(m_isSearching && noteId.isNull())) {
     case ProcessingMode::voiceSearch:
         setVoiceSearchText(request.cleaned);
         m_activity.setIsProcessing(false);
@@ -126,8 +138,7 @@ void TranscriptProcessing::processTranscript(const QString &original, const QStr
         send(prompts::Template::answer, &TranscriptProcessing::handleAnswer);
         break;
     case ProcessingMode::plain: {
-        const Message message =
-            createMessage(request.cleaned, timestamp, recordingFile, std::nullopt);
+        const Message message = createNote(request.cleaned, request);
         m_notes.setCreatedMessageId(message.id);
         if (m_settings.noteHashTag()) {
             QMetaObject::invokeMethod(
@@ -142,28 +153,40 @@ void TranscriptProcessing::processTranscript(const QString &original, const QStr
         completion();
 }
 
+Message TranscriptProcessing::createNote(const QString &text, const Request &request,
+                                         const std::optional<QStringList> &hashtags,
+                                         const QString &audioFile)
+{
+    return createMessage(text, request.timestamp,
+                         audioFile.isEmpty() ? request.recordingFile : audioFile, hashtags,
+                         request.noteId);
+}
+
 void TranscriptProcessing::sendPrompt(const QString &prompt,
-                                      std::function<void(const QString &)> handler)
+                                      std::function<void(const QString &)> handler,
+                                      std::function<void(const QString &)> failed)
 {
     m_activity.requestStarted();
     // The completion runs after a failure too (with no reply): only a reply that came clears
     // an earlier chat failure's message.
-    auto failed = std::make_shared<bool>(false);
+    auto didFail = std::make_shared<bool>(false);
     m_gpt->requestCompletion(
         prompt, m_settings.model(),
-        [this, handler, failed](const QString &reply) {
+        [this, handler, didFail](const QString &reply) {
             m_activity.requestEnded();
-            if (!*failed)
+            if (!*didFail)
                 m_pending.succeeded(FailureKind::chatFailed);
             handler(reply);
             // A reply that made no note (a topic, a failure) must not leave the flag up when it
             // was the last request out.
             m_activity.leaveProcessingIfIdle();
         },
-        [this, failed](const RelayFailure &failure) {
-            *failed = true;
+        [this, failed, didFail](const RelayFailure &failure) {
+            *didFail = true;
             m_pending.reportFailure(FailureKind::chatFailed, failure.description,
                                     failure.relayMessage);
+            if (failed)
+                failed(failure.description);
         });
 }
 
@@ -206,24 +229,21 @@ void TranscriptProcessing::speakReply(const QString &text, const QString &langua
     if (text.isEmpty()) {
         // Synthesising nothing can only produce silence: keep the note as after a failed
         // synthesis, without a request.
-        finishSpokenReply(std::nullopt, noteText, request.timestamp, request.recordingFile,
-                          afterInterpretation, keptName);
+        finishSpokenReply(std::nullopt, noteText, request, afterInterpretation, keptName);
         return;
     }
     speak(text, languageName,
           [this, noteText, request, afterInterpretation, keptName](std::optional<QString> audio) {
-              finishSpokenReply(audio, noteText, request.timestamp, request.recordingFile,
-                                afterInterpretation, keptName);
+              finishSpokenReply(audio, noteText, request, afterInterpretation, keptName);
           });
 }
 
 void TranscriptProcessing::finishSpokenReply(const std::optional<QString> &audioFile,
-                                             const QString &noteText, const QString &timestamp,
-                                             const QString &recordingFile, bool afterInterpretation,
-                                             const QString &keptName)
+                                             const QString &noteText, const Request &request,
+                                             bool afterInterpretation, const QString &keptName)
 {
     if (!audioFile) {
-        createMessage(noteText, timestamp, recordingFile, std::nullopt);
+        createNote(noteText, request);
         return;
     }
     if (m_settings.archiveSound()) {
@@ -238,10 +258,10 @@ void TranscriptProcessing::finishSpokenReply(const std::optional<QString> &audio
         if (documents)
             QFile::copy(*audioFile, destination);
         // The note names the spoken reply, not the recording: it keeps the recording's choice.
-        m_notes.carryClipboardChoice(recordingFile, destination);
-        createMessage(noteText, timestamp, destination, std::nullopt);
+        m_notes.carryClipboardChoice(request.recordingFile, destination);
+        createNote(noteText, request, std::nullopt, destination);
     } else {
-        createMessage(noteText, timestamp, recordingFile, std::nullopt);
+        createNote(noteText, request);
     }
     // After the note's own queued append, so the note exists before its audio starts.
     QMetaObject::invokeMethod(
@@ -267,7 +287,7 @@ void TranscriptProcessing::keepSpokenReply(const QString &reply, const QString &
     const QString noteText = request.cleaned + replySeparator + answer;
     setCurrentUUID(uuidText(QUuid::createUuid()));
     if (!m_settings.playSound() && !m_settings.archiveSound()) {
-        createMessage(noteText, request.timestamp, request.recordingFile, std::nullopt);
+        createNote(noteText, request);
         return;
     }
     speakReply(answer, languageName, noteText, request, false,
@@ -289,7 +309,7 @@ void TranscriptProcessing::handleInterpretation(const QString &reply, const Requ
     const QString answer = textprocessing::cleanReply(result, *m_context.scripts);
     const QString noteText = request.cleaned + replySeparator + answer;
     if (!m_settings.playSound() && !m_settings.archiveSound()) {
-        createMessage(noteText, request.timestamp, request.recordingFile, std::nullopt);
+        createNote(noteText, request);
         return;
     }
     setCurrentUUID(uuidText(QUuid::createUuid()));
@@ -302,12 +322,11 @@ void TranscriptProcessing::handlePolish(const QString &reply, const Request &req
     console::print(QStringLiteral("Improved JSON: ") + reply);
     const std::optional<QString> improved = textprocessing::parsePolish(reply);
     if (!improved) {
-        createMessage(request.cleaned, request.timestamp, request.recordingFile, std::nullopt);
+        createNote(request.cleaned, request);
         return;
     }
     const QString answer = textprocessing::cleanReply(improved->toLower(), *m_context.scripts);
-    createMessage(request.cleaned + replySeparator + answer, request.timestamp,
-                  request.recordingFile, std::nullopt);
+    createNote(request.cleaned + replySeparator + answer, request);
 }
 
 void TranscriptProcessing::handlePolishWithHashtag(const QString &reply, const Request &request)
@@ -315,7 +334,7 @@ void TranscriptProcessing::handlePolishWithHashtag(const QString &reply, const R
     console::print(QStringLiteral("PrettifyThenHashtagJSON: ") + reply);
     const auto parsed = textprocessing::parsePolishWithHashtag(reply);
     if (!parsed) {
-        createMessage(request.cleaned, request.timestamp, request.recordingFile, std::nullopt);
+        createNote(request.cleaned, request);
         return;
     }
     // No topic in the reply gives no tag rather than one empty tag.
@@ -326,8 +345,7 @@ void TranscriptProcessing::handlePolishWithHashtag(const QString &reply, const R
                                         m_context.scripts->convertChineseScript(topic)));
     const QString answer = textprocessing::cleanReply(
         parsed->improvedResult.value_or(QString()).toLower(), *m_context.scripts);
-    createMessage(request.cleaned + replySeparator + answer, request.timestamp,
-                  request.recordingFile, tags);
+    createNote(request.cleaned + replySeparator + answer, request, tags);
 }
 
 void TranscriptProcessing::handleHashtag(const QString &reply, const QUuid &id)

@@ -39,12 +39,14 @@ public:
     ProcessingMode currentMode() const;
 
     // completion runs once for every non-empty transcript, right after the mode's work has
-    // started.
+    // started. noteId, when not null, is the id the note will have (a kept recording's); when
+    // the mode's chat request fails no note is made and noteNotMade says so.
     void processTranscript(const QString &original, const QString &timestamp,
-                           const QString &recordingFile, std::function<void()> completion);
+                           const QString &recordingFile, std::function<void()> completion,
+                           const QUuid &noteId = {});
     // A new note: the app leaves processing, and the user feels it.
     Message createMessage(const QString &text, const QString &timestamp, const QString &audioFile,
-                          const std::optional<QStringList> &hashtags);
+                          const std::optional<QStringList> &hashtags, const QUuid &id = {});
     // Synthesises text, counted as a request of the app; a failure is reported and gives
     // nullopt.
     void speak(const QString &text, const QString &languageName,
@@ -55,17 +57,27 @@ signals:
     void voiceSearchTextChanged();
     void createdMessageHashtagChanged();
     void currentUUIDChanged();
+    // The transcript given with noteId became no note: its chat request failed (detail why).
+    void noteNotMade(const QUuid &noteId, const QString &detail);
 
 private:
-    // One transcription request: its cleaned transcript, timestamp and recording file.
+    // One transcription request: its cleaned transcript, timestamp and recording file, and the
+    // id its note is to have (null: a fresh one).
     struct Request {
         QString cleaned;
         QString timestamp;
         QString recordingFile;
+        QUuid noteId;
     };
     using Handler = void (TranscriptProcessing::*)(const QString &, const Request &);
 
-    void sendPrompt(const QString &prompt, std::function<void(const QString &)> handler);
+    // failed runs after a failure has been reported.
+    ProcessingMode modeWhile(bool searching) const;
+    void sendPrompt(const QString &prompt, std::function<void(const QString &)> handler,
+                    std::function<void(const QString &detail)> failed = {});
+    Message createNote(const QString &text, const Request &request,
+                       const std::optional<QStringList> &hashtags = std::nullopt,
+                       const QString &audioFile = {});
     void generateHashtag(const QString &text, const QUuid &id);
     void handleTranslation(const QString &reply, const Request &request);
     void handleInterpretation(const QString &reply, const Request &request);
@@ -81,8 +93,8 @@ private:
     // keptName: the ".mp3" name this reply's audio is kept under, chosen when its request was
     // handled (empty: currentUUID's), so overlapping replies never share a file.
     void finishSpokenReply(const std::optional<QString> &audioFile, const QString &noteText,
-                           const QString &timestamp, const QString &recordingFile,
-                           bool afterInterpretation, const QString &keptName);
+                           const Request &request, bool afterInterpretation,
+                           const QString &keptName);
     void setCurrentUUID(const QString &uuid);
 
     AppContext m_context;

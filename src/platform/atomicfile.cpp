@@ -36,7 +36,8 @@ bool syncFolder(const QString &folder, QString *error)
 bool rename(const QString &from, const QString &to, QString *error)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        *error = lastSystemError();
+        if (error)
+            *error = lastSystemError();
         return false;
     }
     return syncFolder(QFileInfo(to).absolutePath(), error);

@@ -1,12 +1,13 @@
 #include "platform/cloudkeyvaluesync.h"
 
+#include "platform/atomicfile.h"
+#include "platform/console.h"
 #include "platform/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 FolderCloudSync::FolderCloudSync(SettingsStore &settings, QString folder)
     : m_settings(settings), m_folder(std::move(folder))
@@ -17,6 +18,13 @@ void FolderCloudSync::synchronize(const QStringList &keys)
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
         return;
     const QString path = QDir(m_folder).filePath(QStringLiteral("talvio-cloud.json"));
+    // A FIFO or a device there would block the read (or never end it).
+    if (atomicfile::isNonRegular(path)) {
+        console::print(
+            QStringLiteral("Usage counters not synchronised: \"%1\" is not a regular file")
+                .arg(path));
+        return;
+    }
     QJsonObject cloud;
     if (QFile file(path); file.open(QIODevice::ReadOnly))
         cloud = QJsonDocument::fromJson(file.readAll()).object();
@@ -40,9 +48,7 @@ void FolderCloudSync::synchronize(const QStringList &keys)
                 m_settings.setInt(key, v.toInteger());
         }
     }
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(QJsonDocument(cloud).toJson());
-        out.commit();
-    }
+    QString error;
+    if (!atomicfile::write(path, QJsonDocument(cloud).toJson(), &error))
+        console::print(QStringLiteral("Usage counters not synchronised: ") + error);
 }

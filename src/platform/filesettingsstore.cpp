@@ -1,5 +1,7 @@
 #include "platform/filesettingsstore.h"
 
+#include <cmath>
+
 #include "platform/atomicfile.h"
 #include "platform/console.h"
 
@@ -20,17 +22,22 @@ namespace {
 
 // The booleans, integers and texts of a settings object; other JSON types were never written by
 // the store and read as absent.
-QHash<QString, QVariant> decodeScalars(const QJsonObject &object)
+// The settings in a file's object; values of other kinds go to *foreign as they are.
+QHash<QString, QVariant> decodeScalars(const QJsonObject &object, QJsonObject *foreign)
 {
     QHash<QString, QVariant> scalars;
+    *foreign = {};
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         const QJsonValue v = it.value();
+        const double number = v.toDouble();
         if (v.isBool())
             scalars.insert(it.key(), v.toBool());
-        else if (v.isDouble())
-            scalars.insert(it.key(), static_cast<qint64>(v.toInteger()));
+        else if (v.isDouble() && std::abs(number) < 9e15 && number == std::trunc(number))
+            scalars.insert(it.key(), static_cast<qint64>(number));
         else if (v.isString())
             scalars.insert(it.key(), v.toString());
+        else
+            foreign->insert(it.key(), v);
     }
     return scalars;
 }
@@ -130,7 +137,7 @@ void FileSettingsStore::loadScalars()
                              : QStringLiteral("; kept as ") + aside));
         return;
     }
-    m_scalars = decodeScalars(object);
+    m_scalars = decodeScalars(object, &m_foreign);
 }
 
 void FileSettingsStore::followOtherProcesses()
@@ -159,7 +166,9 @@ void FileSettingsStore::rereadScalars()
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     if (!document.isObject())
         return;
-    const QHash<QString, QVariant> now = decodeScalars(document.object());
+    QJsonObject foreign;
+    const QHash<QString, QVariant> now = decodeScalars(document.object(), &foreign);
+    m_foreign = foreign;
     QStringList changedKeys;
     for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
         if (m_scalars.value(it.key()) != it.value())
@@ -178,7 +187,7 @@ void FileSettingsStore::rereadScalars()
 
 bool FileSettingsStore::writeScalars()
 {
-    QJsonObject object;
+    QJsonObject object = m_foreign;
     for (auto it = m_scalars.constBegin(); it != m_scalars.constEnd(); ++it) {
         switch (it.value().typeId()) {
         case QMetaType::Bool:
@@ -268,6 +277,7 @@ void FileSettingsStore::setValue(const QString &key, const QVariant &value)
         }
         if (m_binaryCache.remove(key) || QFile::exists(binaryPath(key)))
             QFile::remove(binaryPath(key));
+        m_foreign.remove(key); // written over
     }
     emit changed(key);
 }
@@ -275,6 +285,10 @@ void FileSettingsStore::setValue(const QString &key, const QVariant &value)
 void FileSettingsStore::remove(const QString &key)
 {
     bool removed = false;
+    if (m_foreign.contains(key)) {
+        m_foreign.remove(key);
+        removed = m_scalars.contains(key) || writeScalars();
+    }
     if (const QVariant previous = m_scalars.take(key); previous.isValid()) {
         if (!writeScalars()) {
             m_scalars.insert(key, previous);

@@ -4,6 +4,7 @@
 
 #include <QFileSystemWatcher>
 #include <QHash>
+#include <QJsonObject>
 #include <QSet>
 
 // Settings kept in a folder: booleans, integers and texts in one JSON object
@@ -45,6 +46,9 @@ private:
 
     QString m_folder;
     QHash<QString, QVariant> m_scalars;
+    // Values in the file of kinds this store does not write (objects, arrays, null, fractions):
+    // not settings it reads, but written back as they are, never dropped or rounded.
+    QJsonObject m_foreign;
     mutable QHash<QString, QByteArray> m_binaryCache;
     // Binary files found not to be regular files (reported once each).
     mutable QSet<QString> m_refusedFiles;

@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/desktopplatform.h"
 #include "core/messagedecoder.h"
+#include "core/notestore.h"
 #include "core/settingskeys.h"
 #include "core/whisperstate.h"
 #include "support/consolecapture.h"
@@ -477,6 +478,107 @@ private slots:
         const QList<Message> stored = storedIn(support);
         QVERIFY(stored.size() >= list.size());
         QCOMPARE(stored.mid(0, list.size()), list);
+    }
+
+    // A delete on a full disk with the window holding the store open: a note whose row cannot be
+    // removed keeps its audio and the command exits non-zero; a removed one takes its audio.
+    void deleteOnFullDiskKeepsNoteAndAudio()
+    {
+        QTemporaryDir mountPoint;
+        if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0,
+                    "size=4m") != 0)
+            QSKIP("cannot mount a tmpfs here (needs root)");
+        const auto unmount = qScopeGuard(
+            [&] { ::umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH); });
+        const QString home = mountPoint.path();
+        DesktopPlatform platform(DataRoot::underHome(home));
+        WhisperState window(platform.context());
+        settle(&window);
+        QVERIFY(QDir().mkpath(QDir(home).filePath("Documents")));
+        const QString audio = QDir(home).filePath("Documents/spoken.wav");
+        {
+            QFile file(audio);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8000, 'a'));
+        }
+        window.createMessage("spoken", "2026-12-13 18:00", audio, std::nullopt);
+        settle(&window);
+        QCOMPARE(window.messages().size(), 1);
+        const QUuid id = window.messages()[0].id;
+        {
+            QFile filler(QDir(home).filePath("filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(64 * 1024, 'f');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+            const QByteArray byte(1, 'f');
+            while (filler.write(byte) == 1 && filler.flush()) {
+            }
+        }
+        // The window goes on writing while the disk is full, so that no room is left in the WAL.
+        for (int i = 0; i < 50; ++i) {
+            window.createMessage(QString(4000, u'x'), "t", {}, std::nullopt);
+            settle(&window);
+        }
+
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        DesktopPlatform commandPlatform(DataRoot::underHome(home));
+        const int status =
+            runHeadlessCommand(parseCommandLine({"talvio", "notes", "delete", uuidText(id)}),
+                               commandPlatform, outStream, errStream);
+        QVERIFY(QFile::remove(QDir(home).filePath("filler")));
+        const QList<Message> stored = storedIn(QDir(home).filePath("settings"));
+        const bool noteStays = !stored.isEmpty() && stored.first().id == id;
+        // Never a note without its audio: both stay (and the command fails) or both go.
+        QCOMPARE(status != 0, noteStays);
+        QCOMPARE(QFileInfo::exists(audio), noteStays);
+        if (noteStays)
+            QCOMPARE(QFileInfo(audio).size(), 8000);
+        QVERIFY(!QFileInfo::exists(audio + ".deleting"));
+    }
+
+    // A delete interrupted between removing the row and removing the audio (the audio is named
+    // "*.deleting" meanwhile) is finished at the next start; one interrupted before the row went
+    // gets its audio back.
+    void interruptedDeletionFinishedAtStart_data()
+    {
+        QTest::addColumn<bool>("rowRemoved");
+        QTest::newRow("row removed") << true;
+        QTest::newRow("row still stored") << false;
+    }
+
+    void interruptedDeletionFinishedAtStart()
+    {
+        QFETCH(bool, rowRemoved);
+        QTemporaryDir home;
+        const QString audio = home.filePath("Documents/spoken.wav");
+        QUuid id;
+        {
+            DesktopPlatform platform(DataRoot::underHome(home.path()));
+            WhisperState state(platform.context());
+            settle(&state);
+            QVERIFY(QDir().mkpath(home.filePath("Documents")));
+            QFile file(audio);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8000, 'a'));
+            file.close();
+            state.createMessage("spoken", "2026-12-13 18:00", audio, std::nullopt);
+            settle(&state);
+            id = state.messages()[0].id;
+            if (rowRemoved) {
+                NoteStore store(*platform.context().settings, *platform.context().folders);
+                QVERIFY(store.removeStored(id));
+            }
+        }
+        QVERIFY(QFile::rename(audio, audio + ".deleting"));
+
+        DesktopPlatform platform(DataRoot::underHome(home.path()));
+        WhisperState state(platform.context());
+        settle(&state);
+        QVERIFY(!QFileInfo::exists(audio + ".deleting"));
+        QCOMPARE(QFileInfo::exists(audio), !rowRemoved);
+        QCOMPARE(state.messages().size(), rowRemoved ? 0 : 1);
     }
 
     void nonRegularFilesAreRefusedNotRead()

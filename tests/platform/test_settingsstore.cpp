@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -116,6 +119,39 @@ private slots:
         QVERIFY(!store.contains("b"));
         QVERIFY(!store.contains("c"));
         QCOMPARE(store.boolValue("d"), std::optional<bool>(true));
+    }
+
+    // Values of kinds the store does not write survive a write of another setting unchanged:
+    // nothing is dropped, and a fraction is not rounded.
+    void valuesOfForeignTypesAreWrittenBackAsTheyAre()
+    {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("settings.json");
+        const QJsonObject foreign{{"a", QJsonValue::Null},
+                                  {"b", QJsonArray{1, "two"}},
+                                  {"c", QJsonObject{{"x", 1}}},
+                                  {"f", 1.5}};
+        QJsonObject initial = foreign;
+        initial.insert("d", true);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(initial).toJson());
+        }
+        FileSettingsStore store(dir.path());
+        QVERIFY(!store.contains("f"));
+        store.setString("nativeLanguage", "Finnish");
+        store.setBool("d", false);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject written = QJsonDocument::fromJson(file.readAll()).object();
+        for (auto it = foreign.constBegin(); it != foreign.constEnd(); ++it)
+            QCOMPARE(written.value(it.key()), it.value());
+        QCOMPARE(written.value("d"), QJsonValue(false));
+        QCOMPARE(written.value("nativeLanguage"), QJsonValue("Finnish"));
+        // A setting written over a foreign value replaces it.
+        store.setInt("f", 2);
+        QCOMPARE(FileSettingsStore(dir.path()).intValue("f"), std::optional<qint64>(2));
     }
 
     void enormousFileIsRefused()
