@@ -30,7 +30,7 @@ ServiceReply BuiltinTranscriptionBackend::transcribe(const TranscriptionJob &job
                           "The built-in speech recognizer takes WAV recordings: " + speech.detail +
                               ".");
     }
-    const Recognition heard = recognizer_->recognize(speech.samples, job.stop);
+    const Recognition heard = recognizer_->recognize(speech.samples, job.stop, job.client);
     if (heard.status == Recognition::Status::Cancelled) {
         ServiceReply reply = errorReply(kClientGoneStatus, "client_gone",
                                         "The client went away before its recording was decoded.");

@@ -18,6 +18,7 @@ struct TranscriptionJob {
     std::string model;
     std::string language; // two-letter code or empty
     std::stop_token stop; // requested when the client has gone away
+    std::string client;   // the client's address, for a fair share of the built-in recogniser
 };
 
 class TranscriptionBackend {

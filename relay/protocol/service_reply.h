@@ -28,6 +28,8 @@ struct ServiceRequest {
     std::string voice;           // X-Voice-ID
     std::string region;          // X-Region
     std::string expressStyle;    // X-Express-Style
+    // The client's address: the built-in engines share their time fairly between addresses.
+    std::string client;
     // Requested when the client has gone away: work the relay does itself may stop early.
     std::stop_token stop;
 

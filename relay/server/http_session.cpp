@@ -253,6 +253,7 @@ net::awaitable<ServiceReply> Session<Stream>::serveService(HeaderParser &parser,
         co_return co_await refuse(parser, record, ending, *refusal);
 
     ServiceRequest request = requestFields(req);
+    request.client = record.client;
     if (expectsContinue(req)) {
         http::response<http::empty_body> goAhead{http::status::continue_, 11};
         beast::error_code ec;
