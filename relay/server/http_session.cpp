@@ -254,6 +254,7 @@ net::awaitable<ServiceReply> Session<Stream>::serveService(HeaderParser &parser,
 
     ServiceRequest request = requestFields(req);
     request.client = record.client;
+    request.memory = &s_.bodies;
     if (expectsContinue(req)) {
         http::response<http::empty_body> goAhead{http::status::continue_, 11};
         beast::error_code ec;
