@@ -269,6 +269,7 @@ net::awaitable<ServiceReply> Session<Stream>::serveService(HeaderParser &parser,
         record.bytesIn = request.body.size();
         if (!body.complete) {
             ending.close = ending.bodyLeft = true;
+            record.rejection = body.timedOut ? "body_timeout" : "";
             co_return body.timedOut ? statusError(408, "The request body did not arrive in time.")
                                     : statusError(400, "The request body could not be read.");
         }
