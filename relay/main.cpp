@@ -1,6 +1,7 @@
 #include "backends/backend_factory.h"
 #include "backends/upstream_client.h"
 #include "relay_config.h"
+#include "server/open_file_limit.h"
 #include "server/relay_server.h"
 
 #include <csignal>
@@ -34,6 +35,8 @@ int main(int argc, char **argv)
         return parsed.exitCode;
     }
     const relay::RelayConfig &config = *parsed.config;
+    if (const std::string warning = relay::raiseOpenFileLimit(config); !warning.empty())
+        std::cerr << "talvio-relay: " << warning << "\n";
 
     // Block the stop signals in every thread; the watcher takes them with sigwait.
     sigset_t signals;

@@ -2,8 +2,11 @@
 
 #include "engines/transcript_finishing.h"
 #include "engines/wav_decoder.h"
+#include "server/body_budget.h"
 
 #include <nlohmann/json.hpp>
+
+#include <optional>
 
 namespace relay {
 
@@ -18,10 +21,25 @@ ServiceReply BuiltinTranscriptionBackend::transcribe(const TranscriptionJob &job
         return errorReply(400, "unsupported_language",
                           "The built-in speech recognizer understands English only; configure an "
                           "OpenAI-compatible transcription upstream for other languages.");
-    DecodedSpeech speech = decodeWav(job.audio);
+    // The decoded audio is held beside the upload until the recording is done: both count
+    // against the memory for request bodies.
+    std::optional<BodyBudget::Reservation> decoded;
+    DecodedSpeech speech = decodeWav(job.audio, 600.0, [&](std::size_t bytes) {
+        if (!job.memory)
+            return true;
+        decoded.emplace(*job.memory, bytes);
+        return decoded->held();
+    });
     switch (speech.status) {
     case DecodedSpeech::Status::Ok:
         break;
+    case DecodedSpeech::Status::NoMemory: {
+        ServiceReply reply = busyReply("The relay is decoding too many recordings at once; try "
+                                       "again shortly.",
+                                       "2");
+        reply.rejection = "memory";
+        return reply;
+    }
     case DecodedSpeech::Status::TooLong:
         return errorReply(413, "payload_too_large", "The recording is longer than ten minutes.");
     case DecodedSpeech::Status::NotWav:
@@ -30,7 +48,7 @@ ServiceReply BuiltinTranscriptionBackend::transcribe(const TranscriptionJob &job
                           "The built-in speech recognizer takes WAV recordings: " + speech.detail +
                               ".");
     }
-    const Recognition heard = recognizer_->recognize(speech.samples, job.stop);
+    const Recognition heard = recognizer_->recognize(speech.samples, job.stop, job.client);
     if (heard.status == Recognition::Status::Cancelled) {
         ServiceReply reply = errorReply(kClientGoneStatus, "client_gone",
                                         "The client went away before its recording was decoded.");

@@ -7,7 +7,7 @@
 
 namespace relay {
 
-bool looksLikeWav(const std::string &audio)
+bool looksLikeWav(std::string_view audio)
 {
     return audio.size() >= 12 && audio.compare(0, 4, "RIFF") == 0 &&
            audio.compare(8, 4, "WAVE") == 0;
@@ -50,7 +50,8 @@ OpenAiTranscriptionBackend::OpenAiTranscriptionBackend(std::string url, std::str
 ServiceReply OpenAiTranscriptionBackend::transcribe(const TranscriptionJob &job)
 {
     // Providers pick the decoder by file name; the app labels its WAV recordings "audio.m4a".
-    FormPart file{"file", safeFileName(job.filename), safeContentType(job.contentType), job.audio};
+    FormPart file{"file", safeFileName(job.filename), safeContentType(job.contentType),
+                  std::string(job.audio)};
     if (looksLikeWav(job.audio)) {
         file.filename = "audio.wav";
         file.contentType = "audio/wav";

@@ -20,7 +20,7 @@ private:
 };
 
 // True for a RIFF/WAVE file, whatever name and type the client gave it.
-bool looksLikeWav(const std::string &audio);
+bool looksLikeWav(std::string_view audio);
 
 // The client's upload name reduced to letters, digits, '.', '-' and '_' (at most 64), or "audio".
 std::string safeFileName(const std::string &name);

@@ -9,6 +9,7 @@ namespace relay {
 struct SpeechRecognizer::Job {
     const std::vector<int16_t> *samples = nullptr;
     std::stop_token stop;
+    std::string client;
     std::vector<SpeechSegment> segments;
     std::vector<std::string> texts;
     std::size_t nextSegment = 0; // the first segment no decoder has taken
@@ -70,19 +71,26 @@ void SpeechRecognizer::work(SegmentDecoder &decoder)
     const double rate = options_.segments.sampleRate;
     std::unique_lock lock(mutex_);
     for (;;) {
-        workAvailable_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-        if (waiting_.empty())
+        workAvailable_.wait(lock, [this] { return stopping_ || !turn_.empty(); });
+        if (turn_.empty())
             return; // stopping, and every accepted recording has been handed out
-        Job *job = waiting_.front();
-        waiting_.pop_front();
-        if (job->stop.stop_requested()) {
+        // The address whose turn it is, then its recording whose turn it is.
+        const std::string address = std::move(turn_.front());
+        turn_.pop_front();
+        Client &client = clients_.at(address);
+        Job *job = client.waiting.front();
+        client.waiting.pop_front();
+        const bool gone = job->stop.stop_requested();
+        if (!gone && ++job->nextSegment < job->segments.size())
+            client.waiting.push_back(job); // its next segment waits for the others' turn
+        if (!client.waiting.empty())
+            turn_.push_back(address); // the address's next segment waits for the others' turn
+        if (gone) {
             // Its client went away: the rest of it is given back when it leaves.
             segmentDone_.notify_all();
             continue;
         }
-        const std::size_t index = job->nextSegment++;
-        if (job->nextSegment < job->segments.size())
-            waiting_.push_back(job); // its next segment waits for the others' turn
+        const std::size_t index = job->nextSegment - 1;
         ++job->decoding;
         const SpeechSegment segment = job->segments[index];
         lock.unlock();
@@ -100,7 +108,7 @@ void SpeechRecognizer::work(SegmentDecoder &decoder)
 
         lock.lock();
         const std::size_t length = segment.end - segment.begin;
-        queuedSamples_ -= length;
+        countOff(*job, length);
         const double audio = double(length) / rate;
         if (audio > 0.5)
             secondsPerAudioSecond_ = 0.8 * secondsPerAudioSecond_ + 0.2 * (took / audio);
@@ -111,15 +119,29 @@ void SpeechRecognizer::work(SegmentDecoder &decoder)
     }
 }
 
-void SpeechRecognizer::leave(Job &job)
+void SpeechRecognizer::countOff(Job &job, std::size_t samples)
 {
-    waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), &job), waiting_.end());
-    for (std::size_t i = job.nextSegment; i < job.segments.size(); ++i)
-        queuedSamples_ -= job.segments[i].end - job.segments[i].begin;
-    job.nextSegment = job.segments.size();
+    queuedSamples_ -= samples;
+    clients_.at(job.client).queuedSamples -= samples;
 }
 
-Recognition SpeechRecognizer::recognize(const std::vector<int16_t> &samples, std::stop_token stop)
+void SpeechRecognizer::leave(Job &job)
+{
+    auto entry = clients_.find(job.client);
+    Client &client = entry->second;
+    client.waiting.erase(std::remove(client.waiting.begin(), client.waiting.end(), &job),
+                         client.waiting.end());
+    if (client.waiting.empty())
+        turn_.erase(std::remove(turn_.begin(), turn_.end(), job.client), turn_.end());
+    for (std::size_t i = job.nextSegment; i < job.segments.size(); ++i)
+        countOff(job, job.segments[i].end - job.segments[i].begin);
+    job.nextSegment = job.segments.size();
+    if (--client.recordings == 0)
+        clients_.erase(entry);
+}
+
+Recognition SpeechRecognizer::recognize(const std::vector<int16_t> &samples, std::stop_token stop,
+                                        const std::string &client)
 {
     Recognition result;
     if (!isReady() || samples.empty())
@@ -127,6 +149,7 @@ Recognition SpeechRecognizer::recognize(const std::vector<int16_t> &samples, std
     Job job;
     job.samples = &samples;
     job.stop = stop;
+    job.client = client;
     job.segments = segmentAtPauses(samples, options_.segments);
     job.texts.resize(job.segments.size());
     const double rate = options_.segments.sampleRate;
@@ -137,17 +160,31 @@ Recognition SpeechRecognizer::recognize(const std::vector<int16_t> &samples, std
         segmentDone_.notify_all();
     });
     std::unique_lock lock(mutex_);
+    // Shared turn by turn, the recording finishes after its address's queued audio and, of each
+    // other address's, as much as its address will then have had decoded.
+    const std::size_t own = samples.size();
+    const auto mine = clients_.find(client);
+    const std::size_t before = mine == clients_.end() ? 0 : mine->second.queuedSamples;
+    std::size_t ahead = before;
+    for (const auto &[address, other] : clients_) {
+        if (address != client)
+            ahead += std::min(other.queuedSamples, before + own);
+    }
     const double cores = double(workers_.size());
-    const double queued = double(queuedSamples_) / rate;
-    const double wait = (queued + double(samples.size()) / rate) * secondsPerAudioSecond_ / cores;
+    const double wait = double(ahead + own) / rate * secondsPerAudioSecond_ / cores;
     if (queuedSamples_ > 0 && wait > options_.maxWaitSeconds) {
         result.status = Recognition::Status::Busy;
-        result.retryAfterSeconds =
-            std::max(1, static_cast<int>(std::ceil(queued * secondsPerAudioSecond_ / cores)));
+        result.retryAfterSeconds = std::max(
+            1, static_cast<int>(std::ceil(double(ahead) / rate * secondsPerAudioSecond_ / cores)));
         return result;
     }
-    queuedSamples_ += samples.size(); // the segments cover every sample once
-    waiting_.push_back(&job);
+    Client &mineNow = clients_[client];
+    ++mineNow.recordings;
+    mineNow.queuedSamples += own; // the segments cover every sample once
+    queuedSamples_ += own;
+    if (mineNow.waiting.empty())
+        turn_.push_back(client);
+    mineNow.waiting.push_back(&job);
     workAvailable_.notify_all();
     segmentDone_.wait(lock, [&] {
         return job.decodedSegments == job.segments.size() ||

@@ -11,7 +11,7 @@ namespace relay {
 namespace {
 
 struct MemoryFile {
-    const std::string &data;
+    std::string_view data;
     sf_count_t position = 0;
 };
 
@@ -46,29 +46,61 @@ sf_count_t memTell(void *user)
     return static_cast<MemoryFile *>(user)->position;
 }
 
-std::vector<int16_t> resample(const std::vector<float> &mono, int fromRate)
-{
-    std::vector<int16_t> out;
-    if (mono.empty())
-        return out;
-    const double step = static_cast<double>(fromRate) / kRecognizerSampleRate;
-    const auto count = static_cast<std::size_t>(mono.size() / step);
-    out.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const double at = i * step;
-        const auto k = static_cast<std::size_t>(at);
-        const double frac = at - k;
-        const float a = mono[k];
-        const float b = k + 1 < mono.size() ? mono[k + 1] : a;
-        const double v = (a + (b - a) * frac) * 32767.0;
-        out.push_back(static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)));
+// Linear interpolation from `fromRate` to the recogniser's rate, fed a block of mono samples at a
+// time: output sample i lies at input position i * step, between the two input samples around it,
+// the last sample of the previous block standing in for the one before a block's first.
+class StreamingResampler {
+public:
+    StreamingResampler(int fromRate, std::size_t inputFrames, std::vector<int16_t> &out)
+        : step_(static_cast<double>(fromRate) / kRecognizerSampleRate),
+          count_(static_cast<std::size_t>(inputFrames / step_)), out_(out)
+    {}
+    std::size_t outputSamples() const { return count_; }
+
+    void feed(const float *mono, std::size_t n)
+    {
+        // Input sample k of the whole recording; base_ - 1 is the previous block's last.
+        auto at = [&](std::size_t k) { return k + 1 == base_ ? previous_ : mono[k - base_]; };
+        while (out_.size() < count_) {
+            const double position = out_.size() * step_;
+            const auto k = static_cast<std::size_t>(position);
+            if (k + 1 >= base_ + n)
+                break; // its right-hand neighbour is in the next block
+            push(at(k), at(k + 1), position - k);
+        }
+        if (n > 0)
+            previous_ = mono[n - 1];
+        base_ += n;
     }
-    return out;
-}
+
+    // After the last block: samples whose right-hand neighbour is past the end use their left.
+    void finish()
+    {
+        while (out_.size() < count_ && base_ > 0) {
+            const double position = out_.size() * step_;
+            if (static_cast<std::size_t>(position) + 1 != base_)
+                break; // the recording was shorter than its header said
+            push(previous_, previous_, 0);
+        }
+    }
+
+private:
+    void push(float a, float b, double frac)
+    {
+        const double v = (a + (b - a) * frac) * 32767.0;
+        out_.push_back(static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)));
+    }
+
+    double step_;
+    std::size_t count_;
+    std::vector<int16_t> &out_;
+    std::size_t base_ = 0; // input samples fed so far
+    float previous_ = 0;
+};
 
 } // namespace
 
-DecodedSpeech decodeWav(const std::string &bytes, double maxSeconds)
+DecodedSpeech decodeWav(std::string_view bytes, double maxSeconds, const DecodeMemoryClaim &claim)
 {
     DecodedSpeech out;
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
@@ -89,7 +121,8 @@ DecodedSpeech decodeWav(const std::string &bytes, double maxSeconds)
         ~Closer() { sf_close(s); }
     } closer{snd};
 
-    if (info.channels < 1 || info.samplerate < 4000 || info.samplerate > 192000) {
+    if (info.channels < 1 || info.samplerate < 4000 || info.samplerate > 192000 ||
+        info.frames < 0) {
         out.detail = "unsupported WAV layout";
         return out;
     }
@@ -98,26 +131,42 @@ DecodedSpeech decodeWav(const std::string &bytes, double maxSeconds)
         out.detail = "the recording is too long";
         return out;
     }
+    const auto frames = static_cast<std::size_t>(info.frames);
     const bool native = info.channels == 1 && info.samplerate == kRecognizerSampleRate &&
                         (info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16;
-    if (native) {
-        out.samples.resize(static_cast<std::size_t>(info.frames));
-        out.samples.resize(
-            static_cast<std::size_t>(sf_readf_short(snd, out.samples.data(), info.frames)));
-        out.status = DecodedSpeech::Status::Ok;
+    StreamingResampler resampler(info.samplerate, frames, out.samples);
+    const std::size_t blockFrames = native ? 0 : kDecodeBlockFrames;
+    const std::size_t claimed = (native ? frames : resampler.outputSamples()) * sizeof(int16_t) +
+                                blockFrames * (info.channels + 1) * sizeof(float);
+    if (claim && !claim(claimed)) {
+        out.status = DecodedSpeech::Status::NoMemory;
+        out.detail = "the relay has no memory free for the decoded recording";
         return out;
     }
-    std::vector<float> interleaved(static_cast<std::size_t>(info.frames) * info.channels);
-    const sf_count_t frames = sf_readf_float(snd, interleaved.data(), info.frames);
-    std::vector<float> mono(static_cast<std::size_t>(std::max<sf_count_t>(frames, 0)));
-    for (std::size_t i = 0; i < mono.size(); ++i) {
-        float sum = 0;
-        for (int c = 0; c < info.channels; ++c)
-            sum += interleaved[i * info.channels + c];
-        mono[i] = sum / info.channels;
-    }
-    out.samples = resample(mono, info.samplerate);
     out.status = DecodedSpeech::Status::Ok;
+    if (native) {
+        out.samples.resize(frames);
+        const sf_count_t read = sf_readf_short(snd, out.samples.data(), info.frames);
+        out.samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(read, 0)));
+        return out;
+    }
+    out.samples.reserve(resampler.outputSamples());
+    std::vector<float> interleaved(blockFrames * info.channels), mono(blockFrames);
+    for (;;) {
+        const sf_count_t read =
+            sf_readf_float(snd, interleaved.data(), static_cast<sf_count_t>(blockFrames));
+        if (read <= 0)
+            break;
+        const auto n = static_cast<std::size_t>(read);
+        for (std::size_t i = 0; i < n; ++i) {
+            float sum = 0;
+            for (int c = 0; c < info.channels; ++c)
+                sum += interleaved[i * info.channels + c];
+            mono[i] = sum / info.channels;
+        }
+        resampler.feed(mono.data(), n);
+    }
+    resampler.finish();
     return out;
 }
 

@@ -7,17 +7,23 @@
 #include <memory>
 #include <stop_token>
 #include <string>
+#include <string_view>
 
 namespace relay {
 
+class BodyBudget;
+
 // A transcription upload after its form was checked.
 struct TranscriptionJob {
-    std::string audio;
+    std::string_view audio; // the uploaded file, held by the request while the job runs
     std::string filename;
     std::string contentType;
     std::string model;
     std::string language; // two-letter code or empty
     std::stop_token stop; // requested when the client has gone away
+    std::string client;   // the client's address, for a fair share of the built-in recogniser
+    // The memory requests may hold, which the audio a built-in engine decodes counts against too.
+    BodyBudget *memory = nullptr;
 };
 
 class TranscriptionBackend {

@@ -41,7 +41,7 @@ public:
         if (!file)
             return errorReply(400, "invalid_request", "The form has no \"file\" part.");
         TranscriptionJob job{file->content, file->filename, file->contentType, "whisper-1", {},
-                             request.stop};
+                             request.stop,  request.client, request.memory};
         if (const FormPart *model = request.part("model")) {
             if (!isPlainToken(model->content, 64))
                 return errorReply(400, "invalid_request", "\"model\" is not a model name.");

@@ -9,6 +9,7 @@
 namespace relay {
 
 struct UpstreamCall; // backends/upstream_client.h
+class BodyBudget;    // server/body_budget.h
 
 // One field of a multipart/form-data upload.
 struct FormPart {
@@ -28,6 +29,10 @@ struct ServiceRequest {
     std::string voice;           // X-Voice-ID
     std::string region;          // X-Region
     std::string expressStyle;    // X-Express-Style
+    // The client's address: the built-in engines share their time fairly between addresses.
+    std::string client;
+    // The memory budget the request's body was admitted under, for what its handling decodes.
+    BodyBudget *memory = nullptr;
     // Requested when the client has gone away: work the relay does itself may stop early.
     std::stop_token stop;
 

@@ -6,6 +6,8 @@
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
+#include <algorithm>
+
 namespace relay {
 
 namespace net = boost::asio;
@@ -13,6 +15,7 @@ namespace net = boost::asio;
 struct EnginePool::Job {
     enum class State { Queued, Running, Done };
     std::function<ServiceReply()> work;
+    std::string address;
     std::mutex mutex;
     State state = State::Queued;
     std::function<void(std::optional<ServiceReply>)> resume; // posts to the waiting loop
@@ -33,7 +36,8 @@ struct EnginePool::Job {
     }
 };
 
-EnginePool::EnginePool(std::size_t threads, std::chrono::milliseconds maxWait) : maxWait_(maxWait)
+EnginePool::EnginePool(std::size_t threads, std::chrono::milliseconds maxWait)
+    : maxWait_(maxWait), share_(std::max<std::size_t>(1, threads) > 1 ? threads - 1 : 1)
 {
     for (std::size_t i = 0; i < std::max<std::size_t>(1, threads); ++i)
         threads_.emplace_back([this] { work(); });
@@ -50,24 +54,52 @@ EnginePool::~EnginePool()
         t.join();
 }
 
+std::shared_ptr<EnginePool::Job> EnginePool::next()
+{
+    for (auto at = turn_.begin(); at != turn_.end();) {
+        auto entry = addresses_.find(*at);
+        Address &address = entry->second;
+        if (address.running >= share_) {
+            ++at;
+            continue;
+        }
+        std::shared_ptr<Job> job;
+        while (!job && !address.waiting.empty()) {
+            std::shared_ptr<Job> front = std::move(address.waiting.front());
+            address.waiting.pop_front();
+            std::lock_guard lock(front->mutex);
+            if (front->state == Job::State::Queued) {
+                front->state = Job::State::Running;
+                job = std::move(front);
+            } // otherwise its client stopped waiting: dropped
+        }
+        // The address goes to the end of the turn when it has more waiting, or leaves it.
+        const std::string name = std::move(*at);
+        at = turn_.erase(at);
+        if (!address.waiting.empty())
+            turn_.push_back(name);
+        if (job) {
+            ++address.running;
+            return job;
+        }
+        if (address.running == 0)
+            addresses_.erase(entry);
+    }
+    return nullptr;
+}
+
 void EnginePool::work()
 {
+    std::unique_lock lock(mutex_);
     for (;;) {
         std::shared_ptr<Job> job;
-        {
-            std::unique_lock lock(mutex_);
-            ready_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty())
-                return;
-            job = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        {
-            std::lock_guard lock(job->mutex);
-            if (job->state != Job::State::Queued)
-                continue; // its client stopped waiting
-            job->state = Job::State::Running;
-        }
+        ready_.wait(lock, [&] {
+            job = next();
+            return job || (stopping_ && turn_.empty());
+        });
+        if (!job)
+            return; // stopping, and every waiting job has been handed out
+        lock.unlock();
         std::optional<ServiceReply> reply;
         try {
             reply = job->work();
@@ -75,14 +107,22 @@ void EnginePool::work()
             reply = errorReply(500, "server_error", "The relay failed to handle the request.");
         }
         job->finish(std::move(reply));
+        lock.lock();
+        auto entry = addresses_.find(job->address);
+        if (--entry->second.running == 0 && entry->second.waiting.empty())
+            addresses_.erase(entry);
+        // The address may be below its share again: threads waiting on it can go on.
+        ready_.notify_all();
     }
 }
 
-net::awaitable<std::optional<ServiceReply>> EnginePool::run(std::function<ServiceReply()> work)
+net::awaitable<std::optional<ServiceReply>> EnginePool::run(std::function<ServiceReply()> work,
+                                                            std::string address)
 {
     auto executor = co_await net::this_coro::executor;
     auto job = std::make_shared<Job>();
     job->work = std::move(work);
+    job->address = std::move(address);
     job->deadline.emplace(executor, maxWait_);
 
     auto initiate = [this, job, executor](auto handler) {
@@ -109,7 +149,10 @@ net::awaitable<std::optional<ServiceReply>> EnginePool::run(std::function<Servic
         });
         {
             std::lock_guard lock(mutex_);
-            queue_.push_back(job);
+            Address &waiting = addresses_[job->address];
+            if (waiting.waiting.empty())
+                turn_.push_back(job->address);
+            waiting.waiting.push_back(job);
         }
         ready_.notify_one();
     };

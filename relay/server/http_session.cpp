@@ -253,6 +253,8 @@ net::awaitable<ServiceReply> Session<Stream>::serveService(HeaderParser &parser,
         co_return co_await refuse(parser, record, ending, *refusal);
 
     ServiceRequest request = requestFields(req);
+    request.client = record.client;
+    request.memory = &s_.bodies;
     if (expectsContinue(req)) {
         http::response<http::empty_body> goAhead{http::status::continue_, 11};
         beast::error_code ec;
@@ -267,6 +269,7 @@ net::awaitable<ServiceReply> Session<Stream>::serveService(HeaderParser &parser,
         record.bytesIn = request.body.size();
         if (!body.complete) {
             ending.close = ending.bodyLeft = true;
+            record.rejection = body.timedOut ? "body_timeout" : "";
             co_return body.timedOut ? statusError(408, "The request body did not arrive in time.")
                                     : statusError(400, "The request body could not be read.");
         }

@@ -54,11 +54,11 @@ std::string Metrics::render(const std::vector<std::pair<std::string, std::size_t
 
     out << "# HELP talvio_relay_rejections_total Requests turned away, by reason.\n"
            "# TYPE talvio_relay_rejections_total counter\n";
-    for (const char *reason : {"rate_limit", "in_flight", "body_size", "allow_list"}) {
-        auto it = rejections_.find(reason);
-        out << "talvio_relay_rejections_total{reason=\"" << reason << "\"} "
-            << (it == rejections_.end() ? 0 : it->second) << "\n";
-    }
+    std::map<std::string, std::uint64_t> shown(rejections_);
+    for (const char *reason : kRejectionReasons)
+        shown.emplace(reason, 0);
+    for (const auto &[reason, n] : shown)
+        out << "talvio_relay_rejections_total{reason=\"" << reason << "\"} " << n << "\n";
     return out.str();
 }
 

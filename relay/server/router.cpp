@@ -61,8 +61,8 @@ net::awaitable<ServiceReply> Router::dispatch(ServiceRoute &route, ServiceReques
     ServiceReply reply;
     if (route.engines) {
         auto handler = route.handler.get();
-        auto done =
-            co_await route.engines->run([handler, &request] { return handler->handle(request); });
+        auto done = co_await route.engines->run(
+            [handler, &request] { return handler->handle(request); }, request.client);
         if (!done) {
             reply = busyReply("Every built-in engine is busy; try again shortly.", "5");
             reply.rejection = "engine_wait";

@@ -5,6 +5,7 @@
 #include "raw_connection.h"
 #include "relay_harness.h"
 #include "server/engine_pool.h"
+#include "tone_wav.h"
 
 #include <QtTest>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 
 #include <future>
 #include <memory>
+#include <sndfile.h>
 #include <sys/resource.h>
 
 using namespace relaytest;
@@ -323,6 +325,41 @@ private slots:
         RawConnection third(relay.port());
         third.send(request);
         QCOMPARE(statusOf(third.readReply(10000)), 200);
+    }
+
+    // A recording's decoded audio is held beside its upload while it is transcribed, and counts
+    // against the same memory: with room for the upload alone, a compressed recording is turned
+    // away before it is decoded. Either way the memory is given back.
+    void decodedAudioCountsAgainstTheMemoryBudget_data()
+    {
+        QTest::addColumn<int>("room"); // bytes of budget beyond the upload
+        QTest::addColumn<int>("status");
+        QTest::newRow("room for the decoded audio") << 1024 * 1024 << 200;
+        QTest::newRow("room for the upload alone") << 1024 << 503;
+    }
+    void decodedAudioCountsAgainstTheMemoryBudget()
+    {
+        QFETCH(int, room);
+        QFETCH(int, status);
+        // 2 s at 192 kHz in IMA ADPCM: 190 KB uploaded, 64 KB once decoded to 16 kHz.
+        const std::string audio = toneWav(192000, 1, SF_FORMAT_IMA_ADPCM, 2.0);
+        QVERIFY(audio.size() > 150000);
+        auto config = RelayHarness::baseConfig();
+        config.bodyMemoryBudget = audio.size() + std::size_t(room);
+        RelayHarness relay(config);
+        QVERIFY(relay.started());
+        auto client = relay.client();
+        auto res = postTranscription(client, audio);
+        QVERIFY(res);
+        QCOMPARE(res->status, status);
+        if (status == 503) {
+            QVERIFY(res->has_header("Retry-After"));
+            QVERIFY(relay.accessLog().find("status=503") != std::string::npos);
+            QVERIFY(relay.accessLog().find("rejected=memory") != std::string::npos);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            client.Get("/metrics")->body.find("\ntalvio_relay_body_bytes 0\n") != std::string::npos,
+            30000);
     }
 
     void longRecordingsAreRefused_data()

@@ -8,13 +8,16 @@
 
 #include <csignal>
 #include <future>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace relaytest;
 
 namespace {
 
 // Starts the relay binary and returns the port it reports once it listens (0 on failure).
-int startRelay(QProcess &process, const QStringList &args)
+// `said` receives what it wrote on standard error until then.
+int startRelay(QProcess &process, const QStringList &args, QString *said = nullptr)
 {
     process.setProgram(TALVIO_RELAY_BINARY);
     process.setArguments(QStringList{"--listen", "127.0.0.1:0"} + args);
@@ -30,6 +33,8 @@ int startRelay(QProcess &process, const QStringList &args)
         process.waitForReadyRead(200);
         err += QString::fromUtf8(process.readAllStandardError());
         auto m = listening.match(err);
+        if (said)
+            *said = err;
         if (m.hasMatch())
             return m.captured(1).toInt();
         if (process.state() == QProcess::NotRunning)
@@ -167,6 +172,57 @@ private slots:
         const QString err = QString::fromUtf8(p.readAllStandardError());
         QVERIFY2(err.contains("--allow-insecure-upstream"), qPrintable(err));
         QVERIFY(!err.contains("sk-live-123456"));
+    }
+
+    // Started with the soft limit on open files a service manager or shell usually gives (1024),
+    // the relay raises it to what its connections need, as far as the hard limit allows, and
+    // says so when that is not enough; a higher limit is kept.
+    void raisesItsOpenFileLimit_data()
+    {
+        QTest::addColumn<int>("soft");
+        QTest::addColumn<int>("hard");
+        QTest::addColumn<int>("maxConnections");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("10,000 connections, hard limit 20,000")
+            << 1024 << 20000 << 10000 << 20000 << true;
+        QTest::newRow("5,000 connections, hard limit 20,000")
+            << 1024 << 20000 << 5000 << 10064 << false;
+        QTest::newRow("hard limit 4,096") << 1024 << 4096 << 5000 << 4096 << true;
+        QTest::newRow("soft limit already higher") << 15000 << 20000 << 5000 << 15000 << false;
+    }
+    void raisesItsOpenFileLimit()
+    {
+        QFETCH(int, soft);
+        QFETCH(int, hard);
+        QFETCH(int, maxConnections);
+        QFETCH(int, expected);
+        QFETCH(bool, warns);
+        rlimit own{};
+        getrlimit(RLIMIT_NOFILE, &own);
+        if (own.rlim_max < rlim_t(hard) && geteuid() != 0)
+            QSKIP("the hard limit on open files here is lower than this case needs");
+        QProcess relayProcess;
+        relayProcess.setChildProcessModifier([soft, hard] {
+            const rlimit limit{rlim_t(soft), rlim_t(hard)};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
+        QString err;
+        const int port =
+            startRelay(relayProcess, {"--max-connections", QString::number(maxConnections)}, &err);
+        QVERIFY(port > 0);
+        QFile limits(QStringLiteral("/proc/%1/limits").arg(relayProcess.processId()));
+        QVERIFY(limits.open(QIODevice::ReadOnly));
+        const QString table = QString::fromUtf8(limits.readAll());
+        const auto row = QRegularExpression("Max open files +(\\d+) +(\\d+)").match(table);
+        QVERIFY2(row.hasMatch(), qPrintable(table));
+        QCOMPARE(row.captured(1).toInt(), expected);
+        QCOMPARE(row.captured(2).toInt(), hard);
+        relayProcess.terminate();
+        QVERIFY(relayProcess.waitForFinished(30000));
+        QCOMPARE(err.contains("open files"), warns);
+        if (warns)
+            QVERIFY2(err.contains(QString::number(expected)), qPrintable(err));
     }
 
     void sigtermFinishesRequestsInFlightAndRefusesNewOnes()

@@ -1,5 +1,7 @@
 // Routing, reply shapes and the operational endpoints of talvio-relay with its default backends.
+#include "raw_connection.h"
 #include "relay_harness.h"
+#include "server/metrics.h"
 
 #include <QtTest>
 #include <nlohmann/json.hpp>
@@ -179,6 +181,81 @@ private slots:
             QString::fromStdString(line.substr(space + 1)).toDouble(&number);
             QVERIFY2(number, line.c_str());
         }
+    }
+
+    // Each reason a request is turned away for has its counter on /metrics, at 0 from the start
+    // and counting once it happens.
+    void everyRejectionReasonIsShown_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<int>("status");
+        auto post = [](const std::string &headers, const std::string &body) {
+            return QByteArray::fromStdString("POST / HTTP/1.1\r\nHost: relay\r\n" + headers +
+                                             "Content-Length: " + std::to_string(body.size()) +
+                                             "\r\n\r\n" + body);
+        };
+        const std::string chat = "X-API-Service: openai-gpt\r\nContent-Type: application/json\r\n";
+        const std::string speech = "X-API-Service: azure-text2speech\r\nX-Region: eastus\r\n"
+                                   "X-Express-Style: chat\r\nContent-Type: text/plain\r\n";
+        const std::string form = "X-API-Service: openai-whisper\r\n"
+                                 "Content-Type: multipart/form-data; boundary=b\r\n";
+        std::string manyFields;
+        for (int i = 0; i < 120; ++i)
+            manyFields += "X-Field-" + std::to_string(i) + ": x\r\n";
+        const std::string threeSeconds = pcmWav(std::string(16000 * 2 * 3, '\0'));
+        QTest::newRow("headers") << "headers" << post(chat + manyFields, "{}") << 431;
+        QTest::newRow("encoding") << "encoding" << post(chat + "Content-Encoding: gzip\r\n", "{}")
+                                  << 415;
+        QTest::newRow("allow_list")
+            << "allow_list" << post(speech + "X-Voice-ID: xx-XX-NobodyNeural\r\n", "hi") << 400;
+        QTest::newRow("body_size")
+            << "body_size"
+            << post(speech + "X-Voice-ID: en-US-JennyNeural\r\n", std::string(9000, 'a')) << 413;
+        QTest::newRow("audio_length")
+            << "audio_length"
+            << post(form, "--b\r\nContent-Disposition: form-data; name=\"file\"; "
+                          "filename=\"a.wav\"\r\n\r\n" +
+                              threeSeconds + "\r\n--b--\r\n")
+            << 413;
+        // Over the relay's 256 KiB for bodies, turned away before it is read.
+        QTest::newRow("memory") << "memory" << post(form, std::string(300 * 1024, 'a')) << 503;
+        // The header, then a byte now and then: less than the 1 KiB a second asks.
+        QByteArray stalled = post(chat, std::string(10000, 'a'));
+        stalled.chop(10000);
+        QTest::newRow("body_timeout") << "body_timeout" << stalled << 408;
+    }
+    void everyRejectionReasonIsShown()
+    {
+        QFETCH(QString, reason);
+        QFETCH(QByteArray, request);
+        QFETCH(int, status);
+        auto config = RelayHarness::baseConfig();
+        config.sttMaxSeconds = 2;
+        config.bodyMemoryBudget = 256 * 1024;
+        config.bodyTimeoutSeconds = 1;
+        RelayHarness relay(config);
+        QVERIFY(relay.started());
+        auto client = relay.client();
+        auto counter = [](const std::string &r) {
+            return "\ntalvio_relay_rejections_total{reason=\"" + r + "\"} ";
+        };
+        const std::string fresh = client.Get("/metrics")->body;
+        for (const char *r : relay::Metrics::kRejectionReasons)
+            QVERIFY2(fresh.find(counter(r) + "0\n") != std::string::npos, r);
+
+        RawConnection connection(relay.port());
+        QVERIFY(connection.send(request.toStdString()));
+        std::string reply = connection.readReply(status == 408 ? 100 : 60000);
+        for (QDeadlineTimer deadline(60000); reply.empty() && !deadline.hasExpired();) {
+            connection.send("a");
+            reply = connection.readReply(100);
+        }
+        QCOMPARE(statusOf(reply), status);
+        const std::string after = client.Get("/metrics")->body;
+        QVERIFY2(after.find(counter(reason.toStdString()) + "1\n") != std::string::npos,
+                 after.c_str());
+        QVERIFY(relay.accessLog().find("rejected=" + reason.toStdString()) != std::string::npos);
     }
 
     void accessLogHasOneLinePerRequestWithoutContent()

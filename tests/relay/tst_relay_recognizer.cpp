@@ -61,6 +61,14 @@ public:
             return inside_.count({id, segment}) > 0;
         });
     }
+    // Segments of other recordings decoded before the last segment of recording `id`.
+    std::size_t decodedBeforeLastOf(int id)
+    {
+        std::lock_guard lock(mutex_);
+        const auto last = std::find_if(decoded_.rbegin(), decoded_.rend(),
+                                       [&](const auto &d) { return d.first == id; });
+        return std::count_if(last, decoded_.rend(), [&](const auto &d) { return d.first != id; });
+    }
     std::size_t decodedOf(int id)
     {
         std::lock_guard lock(mutex_);
@@ -216,6 +224,68 @@ private slots:
         QCOMPARE(taken.status, Recognition::Status::Ok);
         QCOMPARE(joined(taken), expectedWords(last, 75));
         QCOMPARE(recognizer->queuedSamples(), std::size_t(0));
+    }
+
+    // One address fills the queue with four recordings while a decoder is held inside the first;
+    // then a short recording arrives. From another address it is taken and decoded after one
+    // segment of the next waiting recording; from the same address it is refused, as the four
+    // ahead of it would keep it waiting too long.
+    void oneAddressCannotCrowdOutAnother_data()
+    {
+        QTest::addColumn<QString>("newcomer");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("another address") << QStringLiteral("10.0.0.2") << true;
+        QTest::newRow("the same address") << QStringLiteral("10.0.0.1") << false;
+    }
+    void oneAddressCannotCrowdOutAnother()
+    {
+        QFETCH(QString, newcomer);
+        QFETCH(bool, taken);
+        Gates gates;
+        // One decoder and at most 3 s of waiting: at 0.3 s per audio second, 10 s of queued audio.
+        auto recognizer = gatedRecognizer(gates, 1, 3.0);
+        const std::string flooder = "10.0.0.1";
+        gates.close(1, 0);
+        std::vector<std::vector<int16_t>> floods;
+        for (int id = 1; id <= 4; ++id)
+            floods.push_back(recording(id, 2.4)); // six segments each, 9.6 s in all
+        std::vector<std::future<Recognition>> flooding;
+        for (int i = 0; i < 4; ++i) {
+            flooding.push_back(std::async(std::launch::async, [&, i] {
+                return recognizer->recognize(floods[i], {}, flooder);
+            }));
+            if (i == 0)
+                QVERIFY(gates.waitUntilInside(1, 0));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(recognizer->queuedSamples(), std::size_t(4 * 2.4 * kRate), 60000);
+
+        constexpr int shortId = 9;
+        const auto shortAudio = recording(shortId, 0.8); // two segments
+        auto shortDone = std::async(std::launch::async, [&] {
+            return recognizer->recognize(shortAudio, {}, newcomer.toStdString());
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(recognizer->queuedSamples() > std::size_t(4 * 2.4 * kRate) ||
+                                     shortDone.wait_for(std::chrono::seconds(0)) ==
+                                         std::future_status::ready,
+                                 60000);
+        gates.open(1, 0);
+        const Recognition heard = shortDone.get();
+        for (int i = 0; i < 4; ++i) {
+            const Recognition r = flooding[std::size_t(i)].get();
+            QCOMPARE(r.status, Recognition::Status::Ok);
+            QCOMPARE(joined(r), expectedWords(i + 1, 6));
+        }
+        QCOMPARE(recognizer->queuedSamples(), std::size_t(0));
+        if (!taken) {
+            QCOMPARE(heard.status, Recognition::Status::Busy);
+            QCOMPARE(gates.decodedOf(shortId), std::size_t(0));
+            return;
+        }
+        QCOMPARE(heard.status, Recognition::Status::Ok);
+        QCOMPARE(joined(heard), expectedWords(shortId, 2));
+        // The held segment, one more of the flood, the newcomer's first, one more of the flood,
+        // the newcomer's second: the flood's other 20 segments come after.
+        QCOMPARE(gates.decodedBeforeLastOf(shortId), std::size_t(3));
     }
 
     // A recording whose client left before any decoder reached it is never decoded, and one

@@ -5,33 +5,18 @@
 #include "relay_harness.h"
 #include "server/rate_limiter.h"
 #include "server/wav_duration.h"
+#include "tone_wav.h"
 
 #include <QtTest>
 
 #include <cmath>
 
+#include <sndfile.h>
+
 using namespace relay;
 using namespace std::chrono;
 
 namespace {
-
-std::string wavFile(int rate, int channels, int bits, int frames)
-{
-    std::string data;
-    for (int i = 0; i < frames; ++i) {
-        const double v = std::sin(2 * M_PI * 440.0 * i / rate) * 0.5;
-        for (int c = 0; c < channels; ++c) {
-            if (bits == 16) {
-                const auto s = static_cast<int16_t>(v * 32767);
-                data += static_cast<char>(s & 0xff);
-                data += static_cast<char>((s >> 8) & 0xff);
-            } else {
-                data += static_cast<char>(static_cast<uint8_t>(128 + v * 127));
-            }
-        }
-    }
-    return relaytest::pcmWav(data, rate, channels, bits);
-}
 
 std::string le(std::uint32_t value, int bytes)
 {
@@ -171,21 +156,43 @@ private slots:
     {
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("bits");
-        QTest::newRow("16 kHz mono 16-bit") << 16000 << 1 << 16;
-        QTest::newRow("44.1 kHz stereo 16-bit") << 44100 << 2 << 16;
-        QTest::newRow("8 kHz mono 8-bit") << 8000 << 1 << 8;
-        QTest::newRow("48 kHz mono 16-bit") << 48000 << 1 << 16;
+        QTest::addColumn<int>("format");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("16 kHz mono 16-bit") << 16000 << 1 << int(SF_FORMAT_PCM_16) << 0.5;
+        QTest::newRow("44.1 kHz stereo 16-bit") << 44100 << 2 << int(SF_FORMAT_PCM_16) << 0.5;
+        QTest::newRow("8 kHz mono 8-bit") << 8000 << 1 << int(SF_FORMAT_PCM_U8) << 0.5;
+        QTest::newRow("48 kHz mono 16-bit") << 48000 << 1 << int(SF_FORMAT_PCM_16) << 0.5;
+        // Read a block at a time: many blocks, and a last one cut short.
+        QTest::newRow("192 kHz mono IMA ADPCM, 3 s")
+            << 192000 << 1 << int(SF_FORMAT_IMA_ADPCM) << 3.0;
+        QTest::newRow("44.1 kHz stereo IMA ADPCM") << 44100 << 2 << int(SF_FORMAT_IMA_ADPCM) << 2.0;
+        QTest::newRow("96 kHz 6 channels float") << 96000 << 6 << int(SF_FORMAT_FLOAT) << 1.5;
+        QTest::newRow("8 kHz mono IMA ADPCM, upsampled")
+            << 8000 << 1 << int(SF_FORMAT_IMA_ADPCM) << 2.5;
     }
     void wavLayouts()
     {
         QFETCH(int, rate);
         QFETCH(int, channels);
-        QFETCH(int, bits);
-        // Half a second of a 440 Hz tone at half scale.
-        DecodedSpeech d = decodeWav(wavFile(rate, channels, bits, rate / 2));
+        QFETCH(int, format);
+        QFETCH(double, seconds);
+        const std::string file = relaytest::toneWav(rate, channels, format, seconds);
+        QVERIFY(!file.empty());
+        std::size_t claimed = 0;
+        DecodedSpeech d = decodeWav(file, 600.0, [&](std::size_t bytes) {
+            claimed = bytes;
+            return true;
+        });
         QCOMPARE(d.status, DecodedSpeech::Status::Ok);
-        QVERIFY(std::abs(static_cast<int>(d.samples.size()) - 8000) <= 2);
+        // IMA ADPCM fills its last block with silence: up to 50 ms more.
+        const double expected = seconds * 16000, extra = double(d.samples.size()) - expected;
+        QVERIFY2(extra >= -2 && extra <= 2 + (format == SF_FORMAT_IMA_ADPCM ? 800 : 0),
+                 QByteArray::number(qulonglong(d.samples.size())));
+        // What was claimed covers the result and a block of the input, and no more.
+        QVERIFY(claimed >= d.samples.size() * sizeof(int16_t));
+        QVERIFY2(claimed <= d.samples.size() * sizeof(int16_t) +
+                                kDecodeBlockFrames * (channels + 1) * sizeof(float),
+                 QByteArray::number(qulonglong(claimed)));
         int16_t peak = 0;
         int crossings = 0;
         for (size_t i = 0; i < d.samples.size(); ++i) {
@@ -194,8 +201,34 @@ private slots:
                 ++crossings;
         }
         QVERIFY2(peak > 14000 && peak < 18000, QByteArray::number(peak));
-        // 440 Hz for half a second crosses zero about 440 times.
-        QVERIFY2(crossings > 420 && crossings < 460, QByteArray::number(crossings));
+        // 440 Hz crosses zero 880 times a second, across block boundaries as within blocks.
+        const double expectedCrossings = 880 * seconds;
+        QVERIFY2(std::abs(crossings - expectedCrossings) < expectedCrossings * 0.05,
+                 QByteArray::number(crossings));
+    }
+
+    // The decoded audio's memory is claimed before any is decoded; refused, nothing is decoded.
+    void decodedAudioIsClaimedFirst_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("format");
+        QTest::newRow("16 kHz mono 16-bit, read as it is") << 16000 << int(SF_FORMAT_PCM_16);
+        QTest::newRow("192 kHz IMA ADPCM, resampled") << 192000 << int(SF_FORMAT_IMA_ADPCM);
+    }
+    void decodedAudioIsClaimedFirst()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, format);
+        const std::string file = relaytest::toneWav(rate, 1, format, 2.0);
+        std::size_t claims = 0;
+        DecodedSpeech d = decodeWav(file, 600.0, [&](std::size_t bytes) {
+            ++claims;
+            return bytes < 64000; // less than the 2 s at 16 kHz take
+        });
+        QCOMPARE(d.status, DecodedSpeech::Status::NoMemory);
+        QCOMPARE(claims, std::size_t(1));
+        QVERIFY(d.samples.empty());
+        QCOMPARE(d.samples.capacity(), std::size_t(0));
     }
 
     void recordingLengthFromTheHeader_data()
@@ -257,7 +290,7 @@ private slots:
     {
         QCOMPARE(decodeWav("ID3\x03\x00 mp3 data").status, DecodedSpeech::Status::NotWav);
         QCOMPARE(decodeWav("").status, DecodedSpeech::Status::NotWav);
-        QCOMPARE(decodeWav(wavFile(16000, 1, 16, 16000 * 3), 2.0).status,
+        QCOMPARE(decodeWav(relaytest::toneWav(16000, 1, SF_FORMAT_PCM_16, 3.0), 2.0).status,
                  DecodedSpeech::Status::TooLong);
     }
 };
