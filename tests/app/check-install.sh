@@ -40,7 +40,8 @@ done
 unit=$prefix/lib/systemd/user/talvio-relay.service
 grep -qx "ExecStart=$prefix/bin/talvio-relay --listen 127.0.0.1:[0-9]*" "$unit" \
     || fail "unit does not start the installed relay: $(grep ExecStart "$unit")"
-for line in NoNewPrivileges=yes ProtectSystem=strict PrivateTmp=yes ProtectHome=read-only; do
+for line in NoNewPrivileges=yes ProtectSystem=strict PrivateTmp=yes ProtectHome=read-only \
+    LimitNOFILE=20064; do
     grep -qx "$line" "$unit" || fail "unit lacks $line"
 done
 
