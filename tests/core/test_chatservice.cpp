@@ -20,22 +20,30 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QString ollama = QStringLiteral("http://127.0.0.1:11434/v1/chat/completions");
         const QStringList chat{"--chat", "openai", "--chat-url", ollama};
-        QTest::newRow("nothing set") << "" << "llama3.2" << "" << true << QStringList();
-        QTest::newRow("not an address") << "ollama" << "" << "" << false << QStringList();
-        QTest::newRow("address only: the app's model names pass through")
-            << ollama << "" << "" << false << chat;
+        QTest::newRow("nothing set") << ""
+                                     << "llama3.2"
+                                     << "" << true << QStringList();
+        QTest::newRow("not an address") << "ollama"
+                                        << ""
+                                        << "" << false << QStringList();
+        QTest::newRow("address only: the app's model names pass through") << ollama << ""
+                                                                          << "" << false << chat;
         QTest::newRow("one model serves both")
-            << ollama << "llama3.2" << "" << false
+            << ollama << "llama3.2"
+            << "" << false
             << chat + QStringList{"--chat-model", "gpt-3.5-turbo=llama3.2", "--chat-model",
                                   "gpt-4=llama3.2"};
         QTest::newRow("only the better model: it serves both")
-            << ollama << "" << "qwen2.5:14b" << false
+            << ollama << ""
+            << "qwen2.5:14b" << false
             << chat + QStringList{"--chat-model", "gpt-3.5-turbo=qwen2.5:14b", "--chat-model",
                                   "gpt-4=qwen2.5:14b"};
         QTest::newRow("two models and a key")
-            << " " + ollama + " " << "llama3.2" << "qwen2.5:14b" << true
-            << chat + QStringList{"--chat-model", "gpt-3.5-turbo=llama3.2", "--chat-model",
-                                  "gpt-4=qwen2.5:14b", "--chat-key-file", "KEYFILE"};
+            << " " + ollama + " "
+            << "llama3.2"
+            << "qwen2.5:14b" << true
+            << chat + QStringList{"--chat-model",      "gpt-3.5-turbo=llama3.2", "--chat-model",
+                                  "gpt-4=qwen2.5:14b", "--chat-key-file",        "KEYFILE"};
     }
     void relayOptionsFromTheSettings()
     {
@@ -63,16 +71,17 @@ private slots:
         // The folder does not exist yet: it is made.
         const QString keyFile = folder.filePath(QStringLiteral("support/chat-service.key"));
         QString error;
-        QVERIFY2(chatservice::writeKey(keyFile, QStringLiteral("  sk-secret-ABCD1234wxyz \n"),
-                                       &error),
-                 qPrintable(error));
+        QVERIFY2(
+            chatservice::writeKey(keyFile, QStringLiteral("  sk-secret-ABCD1234wxyz \n"), &error),
+            qPrintable(error));
         QCOMPARE(QFile::permissions(keyFile) & ~(QFile::ReadUser | QFile::WriteUser),
                  QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(chatservice::readKey(keyFile), QStringLiteral("sk-secret-ABCD1234wxyz"));
         QCOMPARE(chatservice::maskedKey(*chatservice::readKey(keyFile)),
                  QStringLiteral("••••••••wxyz"));
         // A short key shows nothing of itself.
-        QVERIFY(!chatservice::maskedKey(QStringLiteral("abc12345")).contains(QLatin1String("2345")));
+        QVERIFY(
+            !chatservice::maskedKey(QStringLiteral("abc12345")).contains(QLatin1String("2345")));
 
         // A key of two lines is refused and the kept one stays.
         QVERIFY(!chatservice::writeKey(keyFile, QStringLiteral("one\ntwo"), &error));

@@ -1,8 +1,8 @@
 // The main screen as a user meets it: the real QML on a real WhisperState (temporary home),
 // driven by clicks through the window and read back from item properties and the state.
 #include "audio/wavwriter.h"
-#include "core/settingskeys.h"
 #include "core/failurenotices.h"
+#include "core/settingskeys.h"
 #include "core/whisperstate.h"
 #include "support/consolecapture.h"
 #include "ui/common/palette.h"
@@ -45,7 +45,11 @@ QQuickItem *shownText(QQuickItem *root, const QString &text)
 QString rectText(const QQuickItem *item)
 {
     const QRectF box = item->mapRectToScene(item->boundingRect());
-    return QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(box.x())
+        .arg(box.y())
+        .arg(box.width())
+        .arg(box.height());
 }
 
 // Half-scale sine, long enough for any recording of a test.
@@ -485,8 +489,10 @@ void TestMainScreen::recordingShowsTimeLevelAndToolTip()
         return !tip->mapRectToScene(tip->boundingRect())
                     .intersects(meter->mapRectToScene(meter->boundingRect()));
     };
-    QTRY_VERIFY2(apart(), qPrintable(QStringLiteral("tooltip %1 over the meter %2")
-                                         .arg(rectText(tip), rectText(meter))));
+    QTRY_VERIFY2(
+        apart(),
+        qPrintable(
+            QStringLiteral("tooltip %1 over the meter %2").arg(rectText(tip), rectText(meter))));
     // A half-scale sine fills most of the level bar.
     QQuickItem *bar = ui.item("levelBar");
     QTRY_VERIFY(bar->width() > 0.7 * ui.item("levelTrack")->width());
@@ -529,9 +535,9 @@ void TestMainScreen::failureMessagesTakeTheirOwnPlace()
         }
         return true;
     };
-    QTRY_VERIFY2(clearOfBanner(), qPrintable(QStringLiteral("banner %1, search bar %2, notes %3")
-                                                 .arg(rectText(banner), rectText(search),
-                                                      rectText(column))));
+    QTRY_VERIFY2(clearOfBanner(),
+                 qPrintable(QStringLiteral("banner %1, search bar %2, notes %3")
+                                .arg(rectText(banner), rectText(search), rectText(column))));
 
     // The relay answered a transcription: its message goes, the chat one stays, and the
     // notes move up again once nothing is left.
