@@ -40,6 +40,21 @@ QString listenArgument(const QUrl &url)
     return QStringLiteral("%1:%2").arg(host).arg(url.port(80));
 }
 
+// One GET of /healthz, answered through done(true) for a 200.
+void checkHealth(QNetworkAccessManager &network, const QUrl &baseUrl, int timeoutMs,
+                 QObject *context, std::function<void(bool)> done)
+{
+    QNetworkRequest request(baseUrl.resolved(QUrl(QStringLiteral("/healthz"))));
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply *reply = network.get(request);
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
+        const bool ok = reply->error() == QNetworkReply::NoError &&
+                        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+        reply->deleteLater();
+        done(ok);
+    });
+}
+
 } // namespace
 
 EmbeddedRelay::EmbeddedRelay(const QUrl &baseUrl, QObject *parent)
@@ -58,15 +73,13 @@ bool EmbeddedRelay::answers(const QUrl &baseUrl, int timeoutMs)
 {
     QNetworkAccessManager network;
     network.setProxy(QNetworkProxy::NoProxy); // a loopback address, never through a proxy
-    QNetworkRequest request(baseUrl.resolved(QUrl(QStringLiteral("/healthz"))));
-    request.setTransferTimeout(timeoutMs);
-    QNetworkReply *reply = network.get(request);
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    bool ok = false;
+    checkHealth(network, baseUrl, timeoutMs, &loop, [&loop, &ok](bool answered) {
+        ok = answered;
+        loop.quit();
+    });
     loop.exec();
-    const bool ok = reply->error() == QNetworkReply::NoError &&
-                    reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-    delete reply;
     return ok;
 }
 
@@ -90,23 +103,6 @@ bool EmbeddedRelay::isEmbeddedAddress(const QUrl &url)
     return url.scheme() == QLatin1String("http") && isLoopback(url.host()) &&
            url.adjusted(QUrl::StripTrailingSlash) == builtIn.adjusted(QUrl::StripTrailingSlash);
 }
-
-namespace {
-// One GET of /healthz, answered through done(true) for a 200.
-void checkHealth(QNetworkAccessManager &network, const QUrl &baseUrl, int timeoutMs,
-                 QObject *context, std::function<void(bool)> done)
-{
-    QNetworkRequest request(baseUrl.resolved(QUrl(QStringLiteral("/healthz"))));
-    request.setTransferTimeout(timeoutMs);
-    QNetworkReply *reply = network.get(request);
-    QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
-        const bool ok = reply->error() == QNetworkReply::NoError &&
-                        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-        reply->deleteLater();
-        done(ok);
-    });
-}
-} // namespace
 
 void EmbeddedRelay::start(const QString &program, int startTimeoutMs)
 {

@@ -51,54 +51,53 @@ QString ChatServiceSettings::keyFile() const
     return m_state ? chatservice::keyFilePath(*m_state->context().folders) : QString();
 }
 
-QString ChatServiceSettings::url() const
+QString ChatServiceSettings::stored(const QString &key) const
 {
     SettingsStore *settings = store();
-    return settings ? settings->stringValue(settingskeys::chatServiceUrl).value_or(QString())
-                    : QString();
+    return settings ? settings->stringValue(key).value_or(QString()) : QString();
+}
+
+void ChatServiceSettings::storeIfChanged(const QString &key, const QString &value)
+{
+    if (SettingsStore *settings = store(); settings && value != stored(key))
+        settings->setString(key, value);
+}
+
+QString ChatServiceSettings::url() const
+{
+    return stored(settingskeys::chatServiceUrl);
 }
 
 QString ChatServiceSettings::setUrl(const QString &url)
 {
-    SettingsStore *settings = store();
-    if (!settings)
-        return {};
     const QString trimmed = url.trimmed();
     if (!trimmed.isEmpty()) {
         const QString problem = chatservice::urlProblem(trimmed);
         if (!problem.isEmpty())
             return problem;
     }
-    if (trimmed != this->url())
-        settings->setString(settingskeys::chatServiceUrl, trimmed);
+    storeIfChanged(settingskeys::chatServiceUrl, trimmed);
     return {};
 }
 
 QString ChatServiceSettings::model() const
 {
-    SettingsStore *settings = store();
-    return settings ? settings->stringValue(settingskeys::chatServiceModel).value_or(QString())
-                    : QString();
+    return stored(settingskeys::chatServiceModel);
 }
 
 void ChatServiceSettings::setModel(const QString &model)
 {
-    if (SettingsStore *settings = store(); settings && model.trimmed() != this->model())
-        settings->setString(settingskeys::chatServiceModel, model.trimmed());
+    storeIfChanged(settingskeys::chatServiceModel, model.trimmed());
 }
 
 QString ChatServiceSettings::modelForGpt4() const
 {
-    SettingsStore *settings = store();
-    return settings
-               ? settings->stringValue(settingskeys::chatServiceModelForGpt4).value_or(QString())
-               : QString();
+    return stored(settingskeys::chatServiceModelForGpt4);
 }
 
 void ChatServiceSettings::setModelForGpt4(const QString &model)
 {
-    if (SettingsStore *settings = store(); settings && model.trimmed() != modelForGpt4())
-        settings->setString(settingskeys::chatServiceModelForGpt4, model.trimmed());
+    storeIfChanged(settingskeys::chatServiceModelForGpt4, model.trimmed());
 }
 
 void ChatServiceSettings::readKey()

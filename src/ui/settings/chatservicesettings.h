@@ -66,6 +66,8 @@ signals:
 
 private:
     SettingsStore *store() const;
+    QString stored(const QString &key) const;
+    void storeIfChanged(const QString &key, const QString &value);
     QString keyFile() const;
     void readKey();
     void sendTest();
