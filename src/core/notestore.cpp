@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -169,7 +170,7 @@ bool NoteStore::confirmIntegrity()
         console::print(QStringLiteral("The notes' integrity check did not run: ") + verdict.text);
         return true;
     }
-    m_positions.clear();
+    m_known.clear();
     const QString path = databasePath();
     m_usable = setAsideDatabase(path, verdict.text) && create(path);
     return false;
@@ -279,14 +280,25 @@ bool NoteStore::insertRows(const QList<Message> &messages, qsizetype from)
         if (!insert.run())
             return false;
         if (m_db.changes() > 0)
-            m_positions.insert(messages[i].id, pos);
+            m_known.append({messages[i].id, pos});
     }
     return true;
 }
 
+qsizetype NoteStore::rowSpan()
+{
+    if (!open())
+        return 0;
+    // The row ids are the places in the list: their range bounds the number of rows, read from
+    // the ends of the table's b-tree rather than by counting.
+    const qint64 span = m_db.scalar("SELECT coalesce(max(pos) - min(pos) + 1, 0) FROM notes");
+    return qsizetype(std::clamp<qint64>(span, 0, 1 << 22));
+}
+
 bool NoteStore::scan(const std::function<void(Message &&, QByteArrayView)> &visit)
 {
-    m_positions.clear();
+    m_known.clear();
+    m_known.reserve(rowSpan());
     m_hasOlder = false;
     return scanRows(
         "SELECT pos, id, json FROM notes ORDER BY pos", [](SqliteStatement &) {}, visit);
@@ -322,7 +334,7 @@ bool NoteStore::scanRows(const char *sql, const std::function<void(SqliteStateme
             unreadable.append({query.integer(0), json.toByteArray()});
             continue;
         }
-        m_positions.insert(message->id, query.integer(0));
+        m_known.append({message->id, query.integer(0)});
         visit(std::move(*message), json);
     }
     query = {};
@@ -368,6 +380,7 @@ bool NoteStore::scanRows(const char *sql, const std::function<void(SqliteStateme
 std::optional<QList<Message>> NoteStore::load()
 {
     QList<Message> messages;
+    messages.reserve(rowSpan());
     if (!scan([&messages](Message &&m, QByteArrayView) { messages.append(std::move(m)); }))
         return std::nullopt;
     m_inSync = true;
@@ -378,7 +391,7 @@ std::optional<QList<Message>> NoteStore::load()
 
 std::optional<QList<Message>> NoteStore::loadNewest(int count)
 {
-    m_positions.clear();
+    m_known.clear();
     m_oldestRead = std::numeric_limits<qint64>::max();
     m_hasOlder = true;
     std::optional<QList<Message>> messages = loadOlder(count);
@@ -424,6 +437,7 @@ std::optional<QList<Message>> NoteStore::loadOlder(int count)
 std::optional<QList<Message>> NoteStore::reread()
 {
     QList<Message> messages;
+    messages.reserve(rowSpan());
     if (!scan([&messages](Message &&m, QByteArrayView) { messages.append(std::move(m)); }))
         return std::nullopt;
     return messages;
@@ -497,7 +511,7 @@ bool NoteStore::removeStored(const QUuid &id)
     if (!begin() || !m_db.prepare("DELETE FROM notes WHERE id = ?").bindBlob(1, key).run() ||
         !commit())
         return fail(QStringLiteral("Failed to encode messages: "));
-    m_positions.remove(id);
+    m_known.append({id, removedRow});
     return true;
 }
 
@@ -518,10 +532,19 @@ bool NoteStore::fullSave(const QList<Message> &messages)
     for (qsizetype i = 0; i < messages.size(); ++i)
         indexOf.insert(messages[i].id, i);
 
+    QHash<QUuid, qint64> known;
+    known.reserve(m_known.size());
+    for (const KnownRow &row : std::as_const(m_known)) {
+        if (row.pos == removedRow)
+            known.remove(row.id);
+        else
+            known.insert(row.id, row.pos);
+    }
+
     // Removed: notes this process read or wrote that are no longer in the list. Notes it never
     // saw (another process's) are not its to remove.
     SqliteStatement remove = m_db.prepare("DELETE FROM notes WHERE id = ?");
-    for (auto it = m_positions.cbegin(); it != m_positions.cend(); ++it) {
+    for (auto it = known.cbegin(); it != known.cend(); ++it) {
         if (indexOf.contains(it.key()))
             continue;
         const QByteArray id = idBytes(it.key());
@@ -560,15 +583,15 @@ bool NoteStore::fullSave(const QList<Message> &messages)
     qint64 previous = std::numeric_limits<qint64>::min();
     bool sawNew = false;
     for (qsizetype i = 0; i < messages.size() && inOrder; ++i) {
-        const auto it = m_positions.constFind(messages[i].id);
-        if (!stored[i] || it == m_positions.constEnd()) {
+        const auto it = known.constFind(messages[i].id);
+        if (!stored[i] || it == known.constEnd()) {
             sawNew = true;
             continue;
         }
         inOrder = !sawNew && *it > previous;
         previous = *it;
     }
-    QHash<QUuid, qint64> positions;
+    QList<KnownRow> positions;
     positions.reserve(messages.size());
     qint64 next = m_db.scalar("SELECT coalesce(max(pos), 0) FROM notes");
     SqliteStatement upsert =
@@ -576,18 +599,18 @@ bool NoteStore::fullSave(const QList<Message> &messages)
                      "ON CONFLICT(id) DO UPDATE SET pos = excluded.pos, json = excluded.json");
     for (qsizetype i = 0; i < messages.size(); ++i) {
         const QUuid &id = messages[i].id;
-        const auto known = m_positions.constFind(id);
-        if (inOrder && stored[i] && known != m_positions.constEnd()) {
-            positions.insert(id, *known);
+        const auto place = known.constFind(id);
+        if (inOrder && stored[i] && place != known.constEnd()) {
+            positions.append({id, *place});
             continue;
         }
         const QByteArray key = idBytes(id);
         const QByteArray json = encodeMessage(messages[i]);
         if (!upsert.bind(1, ++next).bindBlob(2, key).bindBlob(3, json).run())
             return false;
-        positions.insert(id, next);
+        positions.append({id, next});
     }
-    m_positions = std::move(positions);
+    m_known = std::move(positions);
     return true;
 }
 

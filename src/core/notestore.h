@@ -123,6 +123,7 @@ private:
     bool confirmIntegrity();
     void importOldList();
     bool scan(const std::function<void(Message &&, QByteArrayView json)> &visit);
+    qsizetype rowSpan();
     // Reads the rows `query` selects (pos, id, json, oldest first); `bind` binds its parameters.
     // Each note read is added to what this process knows is stored.
     bool scanRows(const char *query, const std::function<void(SqliteStatement &)> &bind,
@@ -141,8 +142,17 @@ private:
     bool m_checkOnOpen = true;
     bool m_usable = false;
     QString m_unusableReason;
-    // What this process knows is stored: each note's place in the list.
-    QHash<QUuid, qint64> m_positions;
+    // What this process knows is stored: each note it read or wrote, with its place in the list,
+    // in the order learnt (a later entry for the same id supersedes an earlier one; a removal is an
+    // entry too). A plain list: reading 100,000 notes appends to it; only the rare full save looks
+    // ids up, through a hash it builds then.
+    struct KnownRow {
+        QUuid id;
+        qint64 pos;
+    };
+    QList<KnownRow> m_known;
+    // The place of a known row this process removed.
+    static constexpr qint64 removedRow = -1;
     bool m_inSync = true;
     // Place of the oldest note read by loadNewest/loadOlder, and whether older ones may follow.
     qint64 m_oldestRead = 0;

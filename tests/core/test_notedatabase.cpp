@@ -100,6 +100,7 @@ private slots:
         QTest::newRow("insert in the middle") << "insert";
         QTest::newRow("replace and save") << "replace";
         QTest::newRow("clear") << "clear";
+        QTest::newRow("delete, then put back in another place") << "restore";
     }
 
     void saveWritesTheDifference()
@@ -140,6 +141,11 @@ private slots:
         } else if (change == "clear") {
             state.clearMessages();
             expected.clear();
+        } else if (change == "restore") {
+            state.deleteMessage(1);
+            expected.move(1, 4);
+            state.setMessages(expected);
+            state.saveMessages();
         }
         QCOMPARE(state.messages(), expected);
         QCOMPARE(storedIn(platform.settingsFolder()), expected);
@@ -323,6 +329,11 @@ private slots:
         } else if (change == "clear") {
             state.clearMessages();
             expected.clear();
+        } else if (change == "restore") {
+            state.deleteMessage(1);
+            expected.move(1, 4);
+            state.setMessages(expected);
+            state.saveMessages();
         } else if (change == "replace") {
             // The shown notes replaced wholesale (as an undo puts notes back): the unread ones
             // stay stored and still come in before them.
