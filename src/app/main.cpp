@@ -18,7 +18,6 @@
 
 int main(int argc, char *argv[])
 {
-    tuneMemoryAllocator();
     privatedata::restrictNewFiles();
     // Debian's Qt 6.4 GStreamer backend cannot play mp3; FFmpeg's can. Must be set before the
     // application object exists.
@@ -45,6 +44,10 @@ int main(int argc, char *argv[])
         return 0;
     }
     const bool window = commandLine.subcommand.isEmpty();
+    // Commands read and write whole lists in large buffers; the window keeps what it reads and
+    // changes one note at a time, so it leaves the allocator to give freed memory back.
+    if (!window)
+        tuneMemoryAllocator();
     const Command *command = window ? nullptr : findCommand(commandLine.subcommand);
     if (!window && !command) {
         err << unknownCommandError(commandLine.subcommand) << Qt::endl;
