@@ -1,5 +1,8 @@
 #include "core/message.h"
 
+#include <QLocale>
+#include <cmath>
+
 QString uuidText(const QUuid &id)
 {
     return id.toString(QUuid::WithoutBraces).toUpper();
@@ -84,6 +87,13 @@ void appendJsonString(QByteArray &out, const QString &text)
     out.truncate(p - out.constData());
 }
 
+// Seconds to the millisecond, in the shortest form that reads back the same ("1.2", "61").
+void appendSeconds(QByteArray &out, double seconds)
+{
+    const double ms = std::isfinite(seconds) ? std::round(seconds * 1000.0) / 1000.0 : 0.0;
+    out.append(QByteArray::number(ms, 'g', QLocale::FloatingPointShortest));
+}
+
 void appendMessage(QByteArray &out, const Message &m)
 {
     out.append("{\"id\":");
@@ -101,6 +111,20 @@ void appendMessage(QByteArray &out, const Message &m)
             if (i)
                 out.append(',');
             appendJsonString(out, m.hashtags->at(i));
+        }
+        out.append(']');
+    }
+    if (!m.segments.isEmpty()) {
+        out.append(",\"segments\":[");
+        for (qsizetype i = 0; i < m.segments.size(); ++i) {
+            const Segment &segment = m.segments[i];
+            out.append(i ? ",{\"start\":" : "{\"start\":");
+            appendSeconds(out, segment.start);
+            out.append(",\"end\":");
+            appendSeconds(out, segment.end);
+            out.append(",\"text\":");
+            appendJsonString(out, segment.text);
+            out.append('}');
         }
         out.append(']');
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/segment.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMetaType>
@@ -19,6 +21,8 @@ struct Message {
     bool isCopied = false;
     QString audioFilename; // a bare file name in the documents folder, or empty
     std::optional<QStringList> hashtags;
+    // Where each stretch of the note's speech lies in its recording; empty when not known.
+    Segments segments;
 
     bool operator==(const Message &) const = default;
 };
@@ -28,7 +32,8 @@ Q_DECLARE_METATYPE(Message)
 QString uuidText(const QUuid &id);
 
 // The stored form of the note list: one compact JSON array of objects with the members "id",
-// "text", "timestamp", "isCopied", "audioFilename" and, only for a note with tags, "hashtags".
+// "text", "timestamp", "isCopied", "audioFilename", only for a note with tags "hashtags", and
+// only for a note with sentence times "segments" ([{"start": s, "end": s, "text": ...}]).
 QByteArray encodeMessages(const QList<Message> &messages);
 QByteArray encodeMessage(const Message &message);
 

@@ -380,6 +380,8 @@ private:
                     hasCopied = ok;
                 } else if (*key == QLatin1String("hashtags"))
                     ok = hashtags(index, &message.hashtags);
+                else if (*key == QLatin1String("segments"))
+                    ok = segments(index, &message.segments);
                 else
                     ok = skipValue();
                 if (!ok)
@@ -443,6 +445,95 @@ private:
             }
         }
         *out = tags;
+        return true;
+    }
+
+    // A number, read as C reads it whatever the locale.
+    std::optional<double> numberValue()
+    {
+        skipSpace();
+        const char *start = m_p;
+        if (!number()) {
+            m_p = start;
+            return std::nullopt;
+        }
+        bool ok = false;
+        const double value = QByteArrayView(start, m_p - start).toDouble(&ok);
+        return ok ? std::optional<double>(value) : std::nullopt;
+    }
+
+    // [{"start": s, "end": s, "text": "..."}, ...]; other members of a segment are passed over.
+    bool segments(qsizetype index, Segments *out)
+    {
+        skipSpace();
+        if (literal("null")) {
+            out->clear();
+            return true;
+        }
+        if (!take('['))
+            return skipValue() && typeMismatch(index, "segments");
+        Segments read;
+        skipSpace();
+        if (!take(']')) {
+            for (;;) {
+                skipSpace();
+                if (!take('{'))
+                    return skipValue() && typeMismatch(index, "segments");
+                Segment segment;
+                bool hasStart = false, hasEnd = false, hasText = false;
+                skipSpace();
+                if (!take('}')) {
+                    for (;;) {
+                        skipSpace();
+                        const std::optional<QString> key = string();
+                        if (!key)
+                            return false;
+                        skipSpace();
+                        if (!take(':')) {
+                            m_error = syntax("':'");
+                            return false;
+                        }
+                        skipSpace();
+                        if (*key == QLatin1String("start") || *key == QLatin1String("end")) {
+                            const std::optional<double> seconds = numberValue();
+                            if (!seconds)
+                                return skipValue() && typeMismatch(index, "segments");
+                            (*key == QLatin1String("start") ? segment.start : segment.end) =
+                                *seconds;
+                            (*key == QLatin1String("start") ? hasStart : hasEnd) = true;
+                        } else if (*key == QLatin1String("text")) {
+                            if (m_p >= m_end || *m_p != '"')
+                                return skipValue() && typeMismatch(index, "segments");
+                            auto text = string();
+                            if (!text)
+                                return false;
+                            segment.text = std::move(*text);
+                            hasText = true;
+                        } else if (!skipValue()) {
+                            return false;
+                        }
+                        skipSpace();
+                        if (take(','))
+                            continue;
+                        if (take('}'))
+                            break;
+                        m_error = syntax("',' or '}'");
+                        return false;
+                    }
+                }
+                if (!hasStart || !hasEnd || !hasText)
+                    return typeMismatch(index, "segments");
+                read.append(std::move(segment));
+                skipSpace();
+                if (take(','))
+                    continue;
+                if (take(']'))
+                    break;
+                m_error = syntax("',' or ']'");
+                return false;
+            }
+        }
+        *out = std::move(read);
         return true;
     }
 

@@ -1,4 +1,5 @@
 #include "core/message.h"
+#include "core/messagedecoder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,6 +58,71 @@ private slots:
         QVERIFY(decoded);
         QCOMPARE(*decoded, list);
         QCOMPARE(decodeMessages("[]"), std::optional<QList<Message>>(QList<Message>{}));
+    }
+
+    // A note's sentence times: the exact bytes after the other members, absent when the note
+    // has none (so that every note of before is stored byte for byte as it was), and read back.
+    void segmentsAreStoredAfterTheOtherMembers()
+    {
+        Message plain = sample(QStringList{"a"});
+        const QByteArray withoutSegments = encodeMessage(plain);
+        QVERIFY(withoutSegments.endsWith(R"("hashtags":["a"]})"));
+        QVERIFY(!withoutSegments.contains("segments"));
+
+        Message timed = plain;
+        timed.segments = {
+            {0, 1.2, "Hello there."}, {1.2, 4.8499999, "Bye \"now\""}, {3661.5, 3662, "你好"}};
+        const QByteArray withSegments = encodeMessage(timed);
+        const QByteArray expectedSegments =
+            ",\"segments\":[{\"start\":0,\"end\":1.2,\"text\":\"Hello there.\"},"
+            "{\"start\":1.2,\"end\":4.85,\"text\":\"Bye \\\"now\\\"\"},"
+            "{\"start\":3661.5,\"end\":3662,\"text\":\"" +
+            QString("你好").toUtf8() + "\"}]}";
+        QCOMPARE(withSegments, withoutSegments.chopped(1) + expectedSegments);
+        const auto decoded = decodeMessage(withSegments);
+        QVERIFY(decoded);
+        timed.segments[1].end = 4.85; // kept to the millisecond
+        QCOMPARE(*decoded, timed);
+    }
+
+    void decodesSegments_data()
+    {
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<int>("count"); // -1: the note is refused
+        QTest::newRow("two")
+            << QByteArray(
+                   R"("segments":[{"start":0,"end":1.5,"text":"a"},{"start":1.5,"end":2e0,"text":"b"}])")
+            << 2;
+        QTest::newRow("empty") << QByteArray(R"("segments":[])") << 0;
+        QTest::newRow("null") << QByteArray(R"("segments":null)") << 0;
+        QTest::newRow("other members of a segment passed over")
+            << QByteArray(R"("segments":[{"words":[1,{"x":2}],"start":0,"end":1,"text":"a"}])")
+            << 1;
+        QTest::newRow("a time as text")
+            << QByteArray(R"("segments":[{"start":"0","end":1,"text":"a"}])") << -1;
+        QTest::newRow("no text") << QByteArray(R"("segments":[{"start":0,"end":1}])") << -1;
+        QTest::newRow("not a list") << QByteArray(R"("segments":{"start":0})") << -1;
+        QTest::newRow("an element not an object") << QByteArray(R"("segments":[3])") << -1;
+        QTest::newRow("truncated") << QByteArray(R"("segments":[{"start":0,"end")") << -1;
+    }
+
+    void decodesSegments()
+    {
+        QFETCH(QByteArray, member);
+        QFETCH(int, count);
+        const QByteArray base = R"("id":"0F8FAD5B-D9CB-469F-A165-70867728950E","text":"t",)"
+                                R"("timestamp":"x","isCopied":false,"audioFilename":"",)";
+        QString error;
+        const auto decoded = decodeMessages(element((base + member).constData()), &error);
+        if (count < 0) {
+            QVERIFY(!decoded);
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QVERIFY2(decoded, qPrintable(error));
+        QCOMPARE(decoded->first().segments.size(), count);
+        if (count == 2)
+            QCOMPARE(decoded->first().segments[1], (Segment{1.5, 2.0, "b"}));
     }
 
     void decodes_data()
