@@ -56,11 +56,10 @@ ServiceReply BuiltinTranscriptionBackend::transcribe(const TranscriptionJob &job
         return reply;
     }
     if (heard.status == Recognition::Status::Busy) {
-        ServiceReply reply = errorReply(503, "busy",
-                                        "The built-in speech recognizer has more recordings "
-                                        "queued than it can finish in time; try again shortly.");
-        reply.headers.emplace_back("Retry-After", std::to_string(heard.retryAfterSeconds));
-        reply.rejection = "in_flight"; // counted with the other saturation refusals
+        ServiceReply reply = busyReply("The built-in speech recognizer has more recordings "
+                                       "queued than it can finish in time; try again shortly.",
+                                       std::to_string(heard.retryAfterSeconds));
+        reply.rejection = "queue";
         return reply;
     }
     return jsonReply(200, nlohmann::json{{"text", joinRecognizedPieces(heard.pieces)}}.dump());

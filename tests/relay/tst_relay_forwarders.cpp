@@ -350,6 +350,9 @@ private slots:
             QTest::newRow((s + " 500").c_str()) << service << "500" << 502 << "upstream_error";
             QTest::newRow((s + " 401").c_str()) << service << "401" << 502 << "upstream_error";
             QTest::newRow((s + " 429").c_str()) << service << "429" << 503 << "upstream_busy";
+            QTest::newRow((s + " 503").c_str()) << service << "503" << 503 << "upstream_busy";
+            QTest::newRow((s + " 429 retry in 17 s").c_str())
+                << service << "429 17" << 503 << "upstream_busy";
         }
         QTest::newRow("openai-whisper garbage") << "openai-whisper"
                                                 << "garbage" << 502 << "upstream_error";
@@ -379,7 +382,10 @@ private slots:
         else if (failure == "nochoices")
             upstream.reply(200, json{{"choices", json::array()}}.dump());
         else
-            upstream.reply(failure.toInt(), leaky);
+            upstream.reply(failure.section(' ', 0, 0).toInt(), leaky);
+        const QString upstreamRetryAfter = failure.section(' ', 1, 1);
+        if (!upstreamRetryAfter.isEmpty())
+            upstream.replyHeader("Retry-After", upstreamRetryAfter.toStdString());
         const std::string base = failure == "refused"
                                      ? "http://127.0.0.1:" + std::to_string(closedPort())
                                      : upstream.url("");
@@ -407,6 +413,14 @@ private slots:
         QVERIFY(res);
         QCOMPARE(res->status, status);
         QCOMPARE(QString::fromStdString(errorType(res)), type);
+        // A busy upstream makes a busy relay: the client is told when to come back, the
+        // upstream's own time when it gave one.
+        const std::string retryAfter = res->get_header_value("Retry-After");
+        if (status == 503)
+            QCOMPARE(QString::fromStdString(retryAfter),
+                     upstreamRetryAfter.isEmpty() ? QString("5") : upstreamRetryAfter);
+        else
+            QVERIFY(retryAfter.empty());
         QVERIFY(res->body.find(kSecret) == std::string::npos);
         QVERIFY(res->body.find("Incorrect API key") == std::string::npos);
         QVERIFY(res->body.find("html") == std::string::npos);

@@ -175,8 +175,8 @@ private slots:
     }
 
     // Started with the soft limit on open files a service manager or shell usually gives (1024),
-    // the relay raises it to what its connections need, as far as the hard limit allows, and
-    // says so when that is not enough; a higher limit is kept.
+    // or any other below the hard limit, the relay raises it to the hard limit, and says so when
+    // that is less than its connections need.
     void raisesItsOpenFileLimit_data()
     {
         QTest::addColumn<int>("soft");
@@ -187,9 +187,10 @@ private slots:
         QTest::newRow("10,000 connections, hard limit 20,000")
             << 1024 << 20000 << 10000 << 20000 << true;
         QTest::newRow("5,000 connections, hard limit 20,000")
-            << 1024 << 20000 << 5000 << 10064 << false;
+            << 1024 << 20000 << 5000 << 20000 << false;
         QTest::newRow("hard limit 4,096") << 1024 << 4096 << 5000 << 4096 << true;
-        QTest::newRow("soft limit already higher") << 15000 << 20000 << 5000 << 15000 << false;
+        QTest::newRow("soft limit already above the need")
+            << 15000 << 20000 << 5000 << 20000 << false;
     }
     void raisesItsOpenFileLimit()
     {
