@@ -4,8 +4,6 @@
 #include "engines/wav_decoder.h"
 #include "server/body_budget.h"
 
-#include <nlohmann/json.hpp>
-
 #include <optional>
 
 namespace relay {
@@ -56,14 +54,26 @@ ServiceReply BuiltinTranscriptionBackend::transcribe(const TranscriptionJob &job
         return reply;
     }
     if (heard.status == Recognition::Status::Busy) {
-        ServiceReply reply = errorReply(503, "busy",
-                                        "The built-in speech recognizer has more recordings "
-                                        "queued than it can finish in time; try again shortly.");
-        reply.headers.emplace_back("Retry-After", std::to_string(heard.retryAfterSeconds));
-        reply.rejection = "in_flight"; // counted with the other saturation refusals
+        ServiceReply reply = busyReply("The built-in speech recognizer has more recordings "
+                                       "queued than it can finish in time; try again shortly.",
+                                       std::to_string(heard.retryAfterSeconds));
+        reply.rejection = "queue";
         return reply;
     }
-    return jsonReply(200, nlohmann::json{{"text", joinRecognizedPieces(heard.pieces)}}.dump());
+    const std::string text = joinRecognizedPieces(heard.pieces);
+    if (job.format == TranscriptFormat::Json)
+        return jsonReply(200, plainTranscriptBody(text));
+    // The segments are where the recording was cut for decoding, each with its finished words;
+    // stretches in which nothing was heard are left out.
+    std::vector<TimedText> segments;
+    const std::vector<std::string> texts = finishedPieceTexts(heard.pieces);
+    for (std::size_t i = 0; i < heard.pieces.size(); ++i) {
+        if (!texts[i].empty())
+            segments.push_back(
+                {heard.pieces[i].startSeconds, heard.pieces[i].endSeconds, texts[i]});
+    }
+    const double duration = double(speech.samples.size()) / kRecognizerSampleRate;
+    return jsonReply(200, verboseTranscriptBody(text, "en", duration, segments));
 }
 
 } // namespace relay

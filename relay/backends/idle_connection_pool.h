@@ -3,6 +3,8 @@
 // Boost 1.74's awaitable.hpp uses std::exchange without including <utility>.
 #include <utility>
 
+#include "server/descriptor_budget.h"
+
 #include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/execution/context.hpp>
 #include <boost/asio/query.hpp>
@@ -21,11 +23,19 @@ namespace relay {
 // the connection leads to. At most `perKey` connections wait under one key; one more is closed.
 // `Connection` may be incomplete where the pool is declared; it must be complete where the pool's
 // functions and destructor are used.
+//
+// With a descriptor budget, a waiting connection holds one of its descriptors: a connection in use
+// is counted with the client connection it serves, and is kept when it is done only while the
+// budget has a descriptor to spare for it.
 template <class Connection> class IdleConnectionPool {
 public:
     explicit IdleConnectionPool(std::size_t perKey) : perKey_(perKey) {}
+    ~IdleConnectionPool() { clear(); }
     IdleConnectionPool(const IdleConnectionPool &) = delete;
     IdleConnectionPool &operator=(const IdleConnectionPool &) = delete;
+
+    // Counts the waiting connections against `budget` from now on (before any is kept).
+    void countAgainst(DescriptorBudget *budget) { budget_ = budget; }
 
     // A waiting connection for `key`, or nothing.
     std::unique_ptr<Connection> take(const std::string &key)
@@ -36,21 +46,44 @@ public:
             return nullptr;
         auto connection = std::move(it->second);
         idle_.erase(it);
+        if (budget_)
+            budget_->give(1);
         return connection;
     }
 
-    // Keeps `connection` for the next request to `key`, or closes it when enough wait already.
+    // Keeps `connection` for the next request to `key`, or closes it when enough wait already or
+    // no descriptor is to spare.
     void keep(const std::string &key, std::unique_ptr<Connection> connection)
     {
         std::lock_guard lock(mutex_);
-        if (idle_.count(key) < perKey_)
-            idle_.emplace(key, std::move(connection));
+        if (idle_.count(key) >= perKey_ || (budget_ && !budget_->tryTake(1)))
+            return;
+        idle_.emplace(key, std::move(connection));
+    }
+
+    // Closes one waiting connection, whichever, to free its descriptor. False when none waits.
+    bool dropOne()
+    {
+        std::unique_ptr<Connection> dropped;
+        {
+            std::lock_guard lock(mutex_);
+            if (idle_.empty())
+                return false;
+            dropped = std::move(idle_.begin()->second);
+            idle_.erase(idle_.begin());
+        }
+        dropped.reset();
+        if (budget_)
+            budget_->give(1);
+        return true;
     }
 
     // Closes every waiting connection (before the event loops go away).
     void clear()
     {
         std::lock_guard lock(mutex_);
+        if (budget_)
+            budget_->give(idle_.size());
         idle_.clear();
     }
 
@@ -62,6 +95,7 @@ public:
 
 private:
     std::size_t perKey_;
+    DescriptorBudget *budget_ = nullptr;
     mutable std::mutex mutex_;
     std::multimap<std::string, std::unique_ptr<Connection>> idle_;
 };

@@ -9,6 +9,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -145,6 +146,7 @@ net::awaitable<void> exchange(Stream &stream, Connection &c, const ParsedUrl &ur
     result.outcome = UpstreamResult::Outcome::Ok;
     result.status = res.result_int();
     result.contentType = std::string(res[http::field::content_type]);
+    result.retryAfter = std::string(res[http::field::retry_after]);
     result.body = std::move(res.body());
     keepAlive = res.keep_alive();
 }
@@ -164,6 +166,16 @@ UpstreamClient::~UpstreamClient() = default;
 void UpstreamClient::clear()
 {
     idle_.clear();
+}
+
+void UpstreamClient::countDescriptors(DescriptorBudget &budget)
+{
+    idle_.countAgainst(&budget);
+}
+
+bool UpstreamClient::dropIdle()
+{
+    return idle_.dropOne();
 }
 
 net::awaitable<UpstreamResult> UpstreamClient::post(const UpstreamRequest &request)
@@ -259,6 +271,19 @@ net::awaitable<UpstreamResult> UpstreamClient::post(const UpstreamRequest &reque
 
 void initUpstreamClient() {}
 
+std::string retryAfterSeconds(const std::string &upstreamValue)
+{
+    // Only a plain number of seconds is passed on (an HTTP date would need the upstream's clock),
+    // from a second to an hour.
+    constexpr long kDefault = 5, kLongest = 3600;
+    long seconds = kDefault;
+    if (!upstreamValue.empty() && upstreamValue.size() <= 9 &&
+        std::all_of(upstreamValue.begin(), upstreamValue.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }))
+        seconds = std::clamp(std::stol(upstreamValue), 1L, kLongest);
+    return std::to_string(seconds);
+}
+
 ServiceReply deferToUpstream(UpstreamRequest request,
                              std::function<ServiceReply(UpstreamResult &&)> finish)
 {
@@ -298,9 +323,13 @@ ServiceReply upstreamFailure(const UpstreamResult &result)
     case O::Ok:
         break;
     }
-    if (result.status == 429)
-        return errorReply(503, "upstream_busy",
-                          "The upstream service is rate limiting; try again later.");
+    if (result.status == 429 || result.status == 503) {
+        ServiceReply reply =
+            errorReply(503, "upstream_busy",
+                       "The upstream service is busy or rate limiting; try again later.");
+        reply.headers.emplace_back("Retry-After", retryAfterSeconds(result.retryAfter));
+        return reply;
+    }
     if (result.status == 401 || result.status == 403)
         return errorReply(502, "upstream_error",
                           "The upstream service refused the relay's credentials.");

@@ -33,6 +33,7 @@ struct UpstreamResult {
     Outcome outcome = Outcome::Failed;
     long status = 0;
     std::string contentType;
+    std::string retryAfter; // the upstream's Retry-After, as sent
     std::string body;
 };
 
@@ -53,6 +54,10 @@ ServiceReply deferToUpstream(UpstreamRequest request,
 // upstream's body never reaches the client: it may echo the request or name the account.
 ServiceReply upstreamFailure(const UpstreamResult &result);
 
+// The Retry-After seconds to give a client for an upstream that said it is busy: its own value when
+// that is a number of seconds (at least 1, at most an hour), 5 otherwise.
+std::string retryAfterSeconds(const std::string &upstreamValue);
+
 // A speech request whose 2xx answer is relayed as MP3; any other outcome becomes
 // upstreamFailure's reply.
 ServiceReply relayUpstreamAudio(UpstreamRequest request);
@@ -72,6 +77,11 @@ public:
 
     // Drops every idle connection (before the event loops go away).
     void clear();
+
+    // Idle connections hold descriptors of `budget` (see IdleConnectionPool).
+    void countDescriptors(DescriptorBudget &budget);
+    // Closes one idle connection to free its descriptor; false when none is idle.
+    bool dropIdle();
 
     struct Connection;
 

@@ -197,8 +197,9 @@ Recognition SpeechRecognizer::recognize(const std::vector<int16_t> &samples, std
         return result;
     }
     for (std::size_t i = 0; i < job.segments.size(); ++i)
-        result.pieces.push_back(
-            {std::move(job.texts[i]), double(job.segments[i].pauseAfter) / rate});
+        result.pieces.push_back({std::move(job.texts[i]), double(job.segments[i].pauseAfter) / rate,
+                                 double(job.segments[i].begin) / rate,
+                                 double(job.segments[i].end) / rate});
     return result;
 }
 

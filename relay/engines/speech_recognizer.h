@@ -26,10 +26,13 @@ struct RecognizerOptions {
     double maxWaitSeconds = 45.0;
 };
 
-// The words heard in one segment and the quiet stretch that followed it.
+// The words heard in one segment, the quiet stretch that followed it, and where in the recording
+// the segment lies (seconds from its start, as the segmenter cut it).
 struct RecognizedPiece {
     std::string words;
     double pauseAfterSeconds = 0;
+    double startSeconds = 0;
+    double endSeconds = 0;
 };
 
 struct Recognition {

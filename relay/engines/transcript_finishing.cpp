@@ -42,6 +42,25 @@ std::string joinRecognizedPieces(const std::vector<RecognizedPiece> &pieces)
     return finishTranscript(text);
 }
 
+std::vector<std::string> finishedPieceTexts(const std::vector<RecognizedPiece> &pieces)
+{
+    std::istringstream finished(joinRecognizedPieces(pieces));
+    std::vector<std::string> texts;
+    for (const auto &piece : pieces) {
+        std::istringstream own(piece.words);
+        std::string word, text;
+        while (own >> word) {
+            if (!(finished >> word))
+                break;
+            if (!text.empty())
+                text += ' ';
+            text += word;
+        }
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
 std::string finishTranscript(const std::string &words)
 {
     std::istringstream in(words);

@@ -3,6 +3,7 @@
 #include "protocol/chat_payload.h"
 #include "protocol/service_reply.h"
 #include "protocol/speech_params.h"
+#include "protocol/transcript_reply.h"
 
 #include <memory>
 #include <stop_token>
@@ -24,6 +25,7 @@ struct TranscriptionJob {
     std::string client;   // the client's address, for a fair share of the built-in recogniser
     // The memory requests may hold, which the audio a built-in engine decodes counts against too.
     BodyBudget *memory = nullptr;
+    TranscriptFormat format = TranscriptFormat::Json;
 };
 
 class TranscriptionBackend {

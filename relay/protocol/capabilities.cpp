@@ -23,12 +23,15 @@ nlohmann::json catalogueLanguages()
 
 nlohmann::json transcription(const RelayConfig &c)
 {
+    // Both engines give segment times with response_format verbose_json: the built-in one where
+    // it cut the recording, a forwarder its upstream's (or one segment over the recording).
     if (c.sttBackend == "openai")
-        return {{"engine", "openai"}, {"languages", nullptr}};
+        return {{"engine", "openai"}, {"languages", nullptr}, {"segments", true}};
     return {{"engine", "builtin"},
             {"languages", {"en"}},
             {"formats", {"wav"}},
-            {"punctuation", "sentence case and a full stop at the end"}};
+            {"punctuation", "sentence case and a full stop at the end"},
+            {"segments", true}};
 }
 
 nlohmann::json chat(const RelayConfig &c)

@@ -56,6 +56,13 @@ public:
                                   "\"language\" must be a two-letter code.");
             job.language = code;
         }
+        if (const FormPart *format = request.part("response_format")) {
+            const auto wanted = transcriptFormat(format->content);
+            if (!wanted)
+                return errorReply(400, "invalid_request",
+                                  "\"response_format\" must be json or verbose_json.");
+            job.format = *wanted;
+        }
         if (job.filename.empty())
             job.filename = "audio";
         return backend_->transcribe(job);

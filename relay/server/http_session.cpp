@@ -422,10 +422,16 @@ template <class Stream> net::awaitable<void> Session<Stream>::run()
     }
 }
 
+// A client connection's place among the open connections and its descriptors, given back
+// when the connection ends.
 struct ConnectionSlot {
     ServerState &state;
     std::string peer;
-    ~ConnectionSlot() { state.connections.close(peer); }
+    ~ConnectionSlot()
+    {
+        state.connections.close(peer);
+        state.descriptors.give(state.descriptorsPerConnection);
+    }
 };
 
 } // namespace

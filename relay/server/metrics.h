@@ -18,9 +18,10 @@ public:
                                                         1.0,   2.5,  5.0,   10.0, 30.0, 60.0};
     // Every reason the relay turns a request or connection away for, each shown from the start
     // (at 0) so a dashboard sees a series before its first refusal.
-    static constexpr std::array<const char *, 12> kRejectionReasons = {
+    static constexpr std::array<const char *, 14> kRejectionReasons = {
         "rate_limit",   // the client's requests per second
-        "in_flight",    // the service's or the address's places, or the recogniser's queue
+        "in_flight",    // the service's or the address's places
+        "queue",        // the recogniser's queue would keep a recording waiting too long
         "body_size",    // a body or text over its service's limit
         "allow_list",   // a voice, region, style or model the relay does not accept
         "headers",      // too many or too large header fields
@@ -31,6 +32,7 @@ public:
         "engine_wait",  // no built-in engine free in time
         "client_gone",  // the client left before its reply
         "connections",  // a connection over the total or per-address cap
+        "descriptors",  // new connections held at accept until open files are free again
     };
 
     void recordRequest(const std::string &service, int status, double seconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,10 +13,13 @@ struct RelayConfig;
 // models.
 std::uint64_t openFilesNeeded(const RelayConfig &config);
 
-// Raises the process's soft limit on open files toward what `config` needs, as far as its hard
-// limit allows (a service manager or shell often sets the soft limit at 1024, far below 10,000
-// connections); a higher soft limit is left alone. Returns a warning when the limit stays below
-// the need, empty otherwise.
+// Raises the process's soft limit on open files to its hard limit (a service manager or shell
+// often sets the soft limit at 1024, far below 10,000 connections). Returns a warning when even
+// the hard limit is below what `config` needs, empty otherwise.
 std::string raiseOpenFileLimit(const RelayConfig &config);
+
+// The descriptors still free under the soft limit, less a few kept spare (name lookups, a
+// reopened log): what connections may take from now on. Unlimited without a limit.
+std::size_t descriptorsLeftForConnections();
 
 } // namespace relay

@@ -89,6 +89,16 @@ void RedisRateStore::clear()
     idle_.clear();
 }
 
+void RedisRateStore::countDescriptors(DescriptorBudget &budget)
+{
+    idle_.countAgainst(&budget);
+}
+
+bool RedisRateStore::dropIdle()
+{
+    return idle_.dropOne();
+}
+
 void RedisRateStore::markDown(const std::string &why)
 {
     quietUntil_ = nowNs() + std::chrono::nanoseconds(kQuietAfterFailure).count();

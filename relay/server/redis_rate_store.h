@@ -38,6 +38,11 @@ public:
     // Drops every idle connection (before the event loops go away).
     void clear();
 
+    // Idle connections hold descriptors of `budget` (see IdleConnectionPool).
+    void countDescriptors(DescriptorBudget &budget);
+    // Closes one idle connection to free its descriptor; false when none is idle.
+    bool dropIdle();
+
     struct Connection;
 
 private:

@@ -3,6 +3,7 @@
 #include "protocol/capabilities.h"
 #include "protocol/service_handlers.h"
 #include "server/http_session.h"
+#include "server/open_file_limit.h"
 #include "server/server_state.h"
 
 #include <boost/asio/co_spawn.hpp>
@@ -49,6 +50,12 @@ ServerState::ServerState(RelayConfig c)
     if (!config.rateLimitStore.empty() && config.rateLimit > 0)
         sharedLimits = std::make_unique<RedisRateStore>(config.rateLimitStore, config.rateLimit,
                                                         config.rateBurst);
+    upstream.countDescriptors(descriptors);
+    if (sharedLimits)
+        sharedLimits->countDescriptors(descriptors);
+    const bool forwards = config.sttBackend != "builtin" || config.chatBackend != "none" ||
+                          config.ttsBackend != "builtin";
+    descriptorsPerConnection = forwards || sharedLimits ? 2 : 1;
 }
 
 std::string ServerState::metricsText()
@@ -87,6 +94,9 @@ struct RelayServer::Impl {
     explicit Impl(RelayConfig config) : state(std::move(config)) {}
 
     net::awaitable<void> acceptLoop();
+    // Waits until a client connection's descriptors are free and takes them; false when the
+    // listener closed meanwhile.
+    net::awaitable<bool> takeDescriptors(net::steady_timer &pause);
 
     ServerState state;
     std::vector<std::unique_ptr<net::io_context>> loops;
@@ -196,7 +206,33 @@ bool RelayServer::bind(std::string &error)
         error = "cannot listen on " + c.host + ":" + std::to_string(c.port);
         return false;
     }
+    // Everything the relay holds for good is open now (models, logs, the listener, the loops):
+    // what is left under the limit, but a few spare, is for connections.
+    impl_->state.descriptors.setCapacity(descriptorsLeftForConnections());
     return true;
+}
+
+net::awaitable<bool> RelayServer::Impl::takeDescriptors(net::steady_timer &pause)
+{
+    const std::size_t needed = state.descriptorsPerConnection;
+    bool counted = false;
+    while (!state.descriptors.tryTake(needed)) {
+        // Idle kept-alive connections give way to a client that waits.
+        if (state.upstream.dropIdle() || (state.sharedLimits && state.sharedLimits->dropIdle()))
+            continue;
+        if (!counted) {
+            state.metrics.recordRejection("descriptors");
+            counted = true;
+        }
+        // Held at accept: the kernel keeps the next clients in the listen queue until a
+        // connection ends and gives its descriptors back.
+        boost::system::error_code ec;
+        pause.expires_after(std::chrono::milliseconds(10));
+        co_await pause.async_wait(net::redirect_error(net::use_awaitable, ec));
+        if (!acceptor || !acceptor->is_open())
+            co_return false;
+    }
+    co_return true;
 }
 
 net::awaitable<void> RelayServer::Impl::acceptLoop()
@@ -204,11 +240,14 @@ net::awaitable<void> RelayServer::Impl::acceptLoop()
     std::size_t next = 0;
     net::steady_timer pause(*loops[0]);
     while (acceptor && acceptor->is_open()) {
+        if (!co_await takeDescriptors(pause))
+            break;
         const std::size_t loop = next++ % loops.size();
         tcp::socket socket(*loops[loop]);
         boost::system::error_code ec;
         co_await acceptor->async_accept(socket, net::redirect_error(net::use_awaitable, ec));
         if (ec) {
+            state.descriptors.give(state.descriptorsPerConnection);
             if (ec == net::error::operation_aborted || !acceptor->is_open())
                 break;
             // Out of descriptors or similar: give the system a moment instead of spinning.
@@ -220,6 +259,7 @@ net::awaitable<void> RelayServer::Impl::acceptLoop()
         if (ec || !state.connections.tryOpen(peer)) {
             state.metrics.recordRejection("connections");
             socket.close(ec);
+            state.descriptors.give(state.descriptorsPerConnection);
             continue;
         }
         net::co_spawn(*loops[loop],

@@ -5,6 +5,7 @@
 #include "server/access_log.h"
 #include "server/body_budget.h"
 #include "server/connection_limits.h"
+#include "server/descriptor_budget.h"
 #include "server/metrics.h"
 #include "server/rate_limiter.h"
 #include "server/redis_rate_store.h"
@@ -24,6 +25,11 @@ struct ServerState {
     explicit ServerState(RelayConfig c);
 
     RelayConfig config;
+    // Declared before the connection pools that count against it, so it outlives them.
+    DescriptorBudget descriptors;
+    // What a client connection takes of `descriptors` while it is open: its socket, and one
+    // for the upstream or Redis connection it may open meanwhile.
+    std::size_t descriptorsPerConnection = 1;
     Router router;
     RateLimiter localLimits;
     std::unique_ptr<RedisRateStore> sharedLimits;

@@ -1,18 +1,19 @@
 #include "server/wav_duration.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace relay {
 
 namespace {
 
-std::uint32_t le16(const std::string &s, std::size_t at)
+std::uint32_t le16(std::string_view s, std::size_t at)
 {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(s[at])) |
            static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 1])) << 8;
 }
 
-std::uint32_t le32(const std::string &s, std::size_t at)
+std::uint32_t le32(std::string_view s, std::size_t at)
 {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(s[at])) |
            static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 1])) << 8 |
@@ -22,7 +23,7 @@ std::uint32_t le32(const std::string &s, std::size_t at)
 
 } // namespace
 
-std::optional<double> wavSeconds(const std::string &file)
+std::optional<double> wavSeconds(std::string_view file)
 {
     if (file.size() < 12 || file.compare(0, 4, "RIFF") != 0 || file.compare(8, 4, "WAVE") != 0)
         return std::nullopt;

@@ -74,6 +74,8 @@ private slots:
             QCOMPARE(sttLanguages, json::array({"en"})); // PocketSphinx's English model only
         else
             QVERIFY(sttLanguages.is_null());
+        // Either engine answers response_format verbose_json with segment times.
+        QCOMPARE(doc["transcription"].at("segments"), json(true));
 
         if (chat.isEmpty()) {
             QVERIFY(doc.at("chat").is_null());

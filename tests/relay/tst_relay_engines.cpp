@@ -111,6 +111,53 @@ private slots:
         qInfo("word error rate: %.0f%%", 100.0 * wordErrorRate(sentence.toStdString(), text));
     }
 
+    // verbose_json: the segments are where the recording was cut for decoding, inside the audio,
+    // in order and without overlap, and their texts make up the transcript; the plain reply for
+    // the same recording is {"text": ...} with the same text.
+    void transcriptionTimesFromTheCuts()
+    {
+        const QString raw = dir_.filePath("long.raw.wav"), wav = dir_.filePath("long.wav");
+        const QString spoken =
+            "Please remind me to call my sister tomorrow morning. The meeting has been moved to "
+            "Friday afternoon. I need to buy milk, bread and eggs on the way home. Can you send "
+            "the report to the whole team before lunch? My flight leaves at seven in the evening. "
+            "We should book a table for four people on Saturday.";
+        QVERIFY(run("espeak-ng", {"-v", "en-us", "-s", "150", "-g", "12", "-w", raw, spoken}));
+        QVERIFY(run("sox", {raw, "-r", "16000", "-c", "1", "-b", "16", wav}));
+        const std::string audio = readFile(wav);
+        const double seconds = double(audio.size() - 44) / (2 * 16000);
+        QVERIFY2(seconds > 16, qPrintable(QString::number(seconds))); // more than one segment
+
+        auto client = relay_->client();
+        client.set_read_timeout(600);
+        auto res = postTranscription(client, audio, "en", "verbose_json");
+        QVERIFY(res);
+        QCOMPARE(res->status, 200);
+        const json reply = json::parse(res->body);
+        QCOMPARE(reply.size(), std::size_t(4));
+        QCOMPARE(reply.at("language"), json("en"));
+        QVERIFY(std::abs(reply.at("duration").get<double>() - seconds) < 0.01);
+        const std::string text = reply.at("text");
+        const json &segments = reply.at("segments");
+        QVERIFY2(segments.size() >= 2, res->body.c_str());
+        double previousEnd = 0;
+        std::string joined;
+        for (const json &s : segments) {
+            QCOMPARE(s.size(), std::size_t(3));
+            const double start = s.at("start"), end = s.at("end");
+            QVERIFY2(start >= previousEnd && end > start && end <= seconds + 0.01,
+                     res->body.c_str());
+            previousEnd = end;
+            joined += (joined.empty() ? "" : " ") + s.at("text").get<std::string>();
+        }
+        QCOMPARE(joined, text);
+
+        auto plain = postTranscription(client, audio, "en");
+        QVERIFY(plain);
+        QCOMPARE(plain->status, 200);
+        QCOMPARE(plain->body, json({{"text", text}}).dump());
+    }
+
     void refusesWhatTheBuiltInRecogniserCannotDo_data()
     {
         QTest::addColumn<QString>("upload");

@@ -147,6 +147,99 @@ private slots:
         QVERIFY(parts["file"].content == audio);
     }
 
+    // With response_format verbose_json the upstream is asked for it, and its segments come back
+    // with their start, end and text only; an upstream that gives none gets one segment over the
+    // whole recording. Without the field nothing changes: the upstream is not asked, and the
+    // reply is {"text": ...} to the byte.
+    void transcriptionTimesFromTheUpstream_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("upstreamReply");
+        QTest::addColumn<QByteArray>("expected");
+        const json segments = json::array(
+            {{{"id", 0}, {"start", 0.0}, {"end", 2.5}, {"text", " Hello"}, {"tokens", {1, 2}}},
+             {{"id", 1}, {"start", 2.5}, {"end", 4.0}, {"text", " there."}, {"avg_logprob", -0.2}},
+             {{"id", 2}, {"end", 5.0}, {"text", "no start"}},
+             {{"id", 3}, {"start", 4.0}, {"end", 5.0}, {"text", 7}}});
+        const json full = {{"task", "transcribe"}, {"language", "english"},
+                           {"duration", 4.25},     {"text", "Hello there."},
+                           {"segments", segments}, {"words", json::array()}};
+        QTest::newRow("segments passed on")
+            << "verbose_json"
+            << "" << QByteArray::fromStdString(full.dump())
+            << QByteArray::fromStdString(
+                   json({{"text", "Hello there."},
+                         {"language", nullptr},
+                         {"duration", 4.25},
+                         {"segments",
+                          {{{"start", 0.0}, {"end", 2.5}, {"text", " Hello"}},
+                           {{"start", 2.5}, {"end", 4.0}, {"text", " there."}}}}})
+                       .dump());
+        // The WAV sent is 0.1 s long.
+        QTest::newRow("no segments upstream")
+            << "verbose_json"
+            << "de" << QByteArray(R"({"text":"Hallo."})")
+            << QByteArray::fromStdString(
+                   json({{"text", "Hallo."},
+                         {"language", "de"},
+                         {"duration", 0.1},
+                         {"segments", {{{"start", 0.0}, {"end", 0.1}, {"text", "Hallo."}}}}})
+                       .dump());
+        QTest::newRow("plain json asked for") << "json"
+                                              << "" << QByteArray::fromStdString(full.dump())
+                                              << QByteArray(R"({"text":"Hello there."})");
+        QTest::newRow("no format") << ""
+                                   << "" << QByteArray::fromStdString(full.dump())
+                                   << QByteArray(R"({"text":"Hello there."})");
+    }
+    void transcriptionTimesFromTheUpstream()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, language);
+        QFETCH(QByteArray, upstreamReply);
+        QFETCH(QByteArray, expected);
+        FakeUpstream upstream;
+        upstream.reply(200, upstreamReply.toStdString());
+        auto config = RelayHarness::baseConfig();
+        config.sttBackend = "openai";
+        config.sttUrl = upstream.url("/v1/audio/transcriptions");
+        RelayHarness relay(config);
+        QVERIFY2(relay.started(), relay.startError().c_str());
+        auto client = relay.client();
+        auto res =
+            postTranscription(client, wavBytes(), language.toStdString(), format.toStdString());
+        QVERIFY(res);
+        QCOMPARE(res->status, 200);
+        QCOMPARE(QByteArray::fromStdString(res->body), expected);
+        auto requests = upstream.requests();
+        QCOMPARE(requests.size(), size_t(1));
+        std::string asked;
+        for (const auto &p : requests[0].parts)
+            asked += p.name == "response_format" ? p.content : "";
+        QCOMPARE(QString::fromStdString(asked),
+                 format == "verbose_json" ? QString("verbose_json") : QString());
+    }
+
+    void unknownResponseFormatIsRefused()
+    {
+        FakeUpstream upstream;
+        upstream.reply(200, R"({"text":"x"})");
+        auto config = RelayHarness::baseConfig();
+        config.sttBackend = "openai";
+        config.sttUrl = upstream.url("/v1/audio/transcriptions");
+        RelayHarness relay(config);
+        QVERIFY2(relay.started(), relay.startError().c_str());
+        auto client = relay.client();
+        for (const char *format : {"srt", "text", "verbose_json\r\nX: 1"}) {
+            auto res = postTranscription(client, wavBytes(), {}, format);
+            QVERIFY(res);
+            QCOMPARE(res->status, 400);
+            QCOMPARE(errorType(res), std::string("invalid_request"));
+        }
+        QVERIFY(upstream.requests().empty());
+    }
+
     void chatSendsOnlyAllowedFieldsWithMappedModel()
     {
         FakeUpstream upstream;
@@ -350,6 +443,9 @@ private slots:
             QTest::newRow((s + " 500").c_str()) << service << "500" << 502 << "upstream_error";
             QTest::newRow((s + " 401").c_str()) << service << "401" << 502 << "upstream_error";
             QTest::newRow((s + " 429").c_str()) << service << "429" << 503 << "upstream_busy";
+            QTest::newRow((s + " 503").c_str()) << service << "503" << 503 << "upstream_busy";
+            QTest::newRow((s + " 429 retry in 17 s").c_str())
+                << service << "429 17" << 503 << "upstream_busy";
         }
         QTest::newRow("openai-whisper garbage") << "openai-whisper"
                                                 << "garbage" << 502 << "upstream_error";
@@ -379,7 +475,10 @@ private slots:
         else if (failure == "nochoices")
             upstream.reply(200, json{{"choices", json::array()}}.dump());
         else
-            upstream.reply(failure.toInt(), leaky);
+            upstream.reply(failure.section(' ', 0, 0).toInt(), leaky);
+        const QString upstreamRetryAfter = failure.section(' ', 1, 1);
+        if (!upstreamRetryAfter.isEmpty())
+            upstream.replyHeader("Retry-After", upstreamRetryAfter.toStdString());
         const std::string base = failure == "refused"
                                      ? "http://127.0.0.1:" + std::to_string(closedPort())
                                      : upstream.url("");
@@ -407,6 +506,14 @@ private slots:
         QVERIFY(res);
         QCOMPARE(res->status, status);
         QCOMPARE(QString::fromStdString(errorType(res)), type);
+        // A busy upstream makes a busy relay: the client is told when to come back, the
+        // upstream's own time when it gave one.
+        const std::string retryAfter = res->get_header_value("Retry-After");
+        if (status == 503)
+            QCOMPARE(QString::fromStdString(retryAfter),
+                     upstreamRetryAfter.isEmpty() ? QString("5") : upstreamRetryAfter);
+        else
+            QVERIFY(retryAfter.empty());
         QVERIFY(res->body.find(kSecret) == std::string::npos);
         QVERIFY(res->body.find("Incorrect API key") == std::string::npos);
         QVERIFY(res->body.find("html") == std::string::npos);

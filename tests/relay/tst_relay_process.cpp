@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <future>
+#include <map>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -175,8 +176,8 @@ private slots:
     }
 
     // Started with the soft limit on open files a service manager or shell usually gives (1024),
-    // the relay raises it to what its connections need, as far as the hard limit allows, and
-    // says so when that is not enough; a higher limit is kept.
+    // or any other below the hard limit, the relay raises it to the hard limit, and says so when
+    // that is less than its connections need.
     void raisesItsOpenFileLimit_data()
     {
         QTest::addColumn<int>("soft");
@@ -187,9 +188,10 @@ private slots:
         QTest::newRow("10,000 connections, hard limit 20,000")
             << 1024 << 20000 << 10000 << 20000 << true;
         QTest::newRow("5,000 connections, hard limit 20,000")
-            << 1024 << 20000 << 5000 << 10064 << false;
+            << 1024 << 20000 << 5000 << 20000 << false;
         QTest::newRow("hard limit 4,096") << 1024 << 4096 << 5000 << 4096 << true;
-        QTest::newRow("soft limit already higher") << 15000 << 20000 << 5000 << 15000 << false;
+        QTest::newRow("soft limit already above the need")
+            << 15000 << 20000 << 5000 << 20000 << false;
     }
     void raisesItsOpenFileLimit()
     {
@@ -223,6 +225,61 @@ private slots:
         QCOMPARE(err.contains("open files"), warns);
         if (warns)
             QVERIFY2(err.contains(QString::number(expected)), qPrintable(err));
+    }
+
+    // Under a limit on open files far below what its connections could take, many clients at
+    // once, each needing a second descriptor for the upstream: the relay takes only as many
+    // connections as it has descriptors for and holds the rest at accept, so every request is
+    // answered by the upstream (never 502 for a connect that found no descriptor) and none is
+    // lost.
+    void moreClientsThanOpenFilesAreHeldAtAccept()
+    {
+        FakeUpstream upstream;
+        upstream.reply(
+            200,
+            R"({"choices":[{"index":0,"message":{"role":"assistant","content":"done"},"finish_reason":"stop"}]})",
+            "application/json", std::chrono::milliseconds(200));
+        QProcess relayProcess;
+        constexpr int kOpenFiles = 96, kClients = 90;
+        relayProcess.setChildProcessModifier([] {
+            const rlimit limit{rlim_t(kOpenFiles), rlim_t(kOpenFiles)};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
+        const QString url = QString::fromStdString(upstream.url("/v1"));
+        const int port = startRelay(relayProcess, {"--chat", "openai", "--chat-url", url + "/chat",
+                                                   "--stt", "openai", "--stt-url", url + "/stt",
+                                                   "--rate-limit", "0", "--threads", "2"});
+        QVERIFY(port > 0);
+
+        // Every client opens its connection first, so that all of them are there at once.
+        std::vector<std::future<int>> answers;
+        for (int i = 0; i < kClients; ++i) {
+            answers.push_back(std::async(std::launch::async, [port] {
+                TestClient client(port);
+                auto res =
+                    postService(client, "openai-gpt", chatBody("gpt-4", "hi"), "application/json");
+                return res ? res->status : -1;
+            }));
+        }
+        std::map<int, int> statuses;
+        for (auto &answer : answers)
+            ++statuses[answer.get()];
+        QString seen;
+        for (const auto &[status, n] : statuses)
+            seen += QStringLiteral("%1x%2 ").arg(n).arg(status);
+        QVERIFY2(statuses[200] == kClients, qPrintable(seen));
+        QCOMPARE(upstream.requests().size(), std::size_t(kClients));
+
+        // It did have to hold clients back, and it serves on afterwards.
+        TestClient client(port);
+        auto metrics = client.Get("/metrics");
+        QVERIFY(metrics);
+        const auto held =
+            QRegularExpression("talvio_relay_rejections_total\\{reason=\"descriptors\"\\} (\\d+)")
+                .match(QString::fromStdString(metrics->body));
+        QVERIFY2(held.hasMatch() && held.captured(1).toInt() > 0, metrics->body.c_str());
+        relayProcess.terminate();
+        QVERIFY(relayProcess.waitForFinished(30000));
     }
 
     void sigtermFinishesRequestsInFlightAndRefusesNewOnes()

@@ -209,6 +209,12 @@ private slots:
         QCOMPARE(QString::fromStdString(relay::joinRecognizedPieces(pieces)),
                  QString("The meeting moved to friday. I will bring the slides."));
         QCOMPARE(QString::fromStdString(relay::joinRecognizedPieces({})), QString());
+
+        // Each piece's share of that text, for the segments of a verbose transcript.
+        const std::vector<std::string> expected = {"The meeting moved", "to friday.", "",
+                                                   "I will bring the slides."};
+        QCOMPARE(relay::finishedPieceTexts(pieces), expected);
+        QVERIFY(relay::finishedPieceTexts({}).empty());
     }
 };
 

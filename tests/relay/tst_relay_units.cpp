@@ -1,5 +1,6 @@
 // The relay's pieces that decide things on their own: the token bucket, the command line, the
 // WAV decoder's conversions and the length of a recording read from its WAV header.
+#include "backends/idle_connection_pool.h"
 #include "engines/wav_decoder.h"
 #include "relay_config.h"
 #include "relay_harness.h"
@@ -9,7 +10,9 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include <sndfile.h>
 
@@ -17,6 +20,13 @@ using namespace relay;
 using namespace std::chrono;
 
 namespace {
+
+// A kept-alive connection that counts how many of its kind are open.
+struct CountedConnection {
+    explicit CountedConnection(int &open) : open_(open) { ++open_; }
+    ~CountedConnection() { --open_; }
+    int &open_;
+};
 
 std::string le(std::uint32_t value, int bytes)
 {
@@ -284,6 +294,64 @@ private slots:
             QVERIFY(length);
             QCOMPARE(*length, seconds);
         }
+    }
+
+    // Threads racing for the last descriptors: exactly as many are taken as the budget has,
+    // and every one given back leaves it whole.
+    void descriptorBudgetIsNeverOverdrawn()
+    {
+        DescriptorBudget budget(1000);
+        std::atomic<int> taken{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&] {
+                for (int i = 0; i < 400; ++i)
+                    taken += budget.tryTake(2) ? 1 : 0;
+            });
+        }
+        for (auto &t : threads)
+            t.join();
+        QCOMPARE(taken.load(), 500);
+        QCOMPARE(budget.available(), std::size_t(0));
+        QVERIFY(!budget.tryTake(1));
+        budget.give(2 * 500);
+        QCOMPARE(budget.used(), std::size_t(0));
+        QVERIFY(budget.tryTake(1000));
+    }
+
+    // An idle kept-alive connection holds a descriptor only while the budget spares one: kept
+    // when there is one, closed when there is none, given back when it is taken for a request,
+    // dropped or cleared.
+    void idleConnectionsHoldSpareDescriptorsOnly()
+    {
+        DescriptorBudget budget(4);
+        IdleConnectionPool<CountedConnection> pool(8);
+        pool.countAgainst(&budget);
+        int open = 0;
+        QVERIFY(budget.tryTake(2)); // a client connection and the upstream it is using
+        pool.keep("a", std::make_unique<CountedConnection>(open));
+        pool.keep("b", std::make_unique<CountedConnection>(open));
+        QCOMPARE(budget.available(), std::size_t(0));
+        pool.keep("a", std::make_unique<CountedConnection>(open)); // nothing to spare: closed
+        QCOMPARE(open, 2);
+        QCOMPARE(pool.size(), std::size_t(2));
+
+        auto inUse = pool.take("a"); // now counted with the client connection using it
+        QVERIFY(inUse);
+        QCOMPARE(budget.available(), std::size_t(1));
+        QVERIFY(!pool.take("a"));
+        QVERIFY(pool.dropOne());
+        QCOMPARE(open, 1);
+        QCOMPARE(budget.available(), std::size_t(2));
+        QVERIFY(!pool.dropOne());
+
+        pool.keep("c", std::move(inUse));
+        pool.keep("d", std::make_unique<CountedConnection>(open));
+        QCOMPARE(budget.available(), std::size_t(0));
+        pool.clear();
+        QCOMPARE(open, 0);
+        budget.give(2);
+        QCOMPARE(budget.used(), std::size_t(0));
     }
 
     void notWavIsRecognised()

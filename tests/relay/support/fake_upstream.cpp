@@ -21,6 +21,7 @@ FakeUpstream::FakeUpstream()
         int status;
         std::string body, type;
         std::chrono::milliseconds delay;
+        httplib::Headers headers;
         {
             std::lock_guard lock(mutex_);
             requests_.push_back(std::move(r));
@@ -28,10 +29,13 @@ FakeUpstream::FakeUpstream()
             body = body_;
             type = contentType_;
             delay = delay_;
+            headers = replyHeaders_;
         }
         if (delay.count() > 0)
             std::this_thread::sleep_for(delay);
         res.status = status;
+        for (const auto &[name, value] : headers)
+            res.set_header(name, value);
         res.set_content(body, type.c_str());
     };
     server_.Post(".*", handler);
@@ -56,6 +60,12 @@ void FakeUpstream::reply(int status, std::string body, std::string contentType,
     body_ = std::move(body);
     contentType_ = std::move(contentType);
     delay_ = delay;
+}
+
+void FakeUpstream::replyHeader(std::string name, std::string value)
+{
+    std::lock_guard lock(mutex_);
+    replyHeaders_.emplace(std::move(name), std::move(value));
 }
 
 std::string FakeUpstream::url(const std::string &path) const

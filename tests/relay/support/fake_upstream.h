@@ -31,6 +31,9 @@ public:
     void reply(int status, std::string body, std::string contentType = "application/json",
                std::chrono::milliseconds delay = std::chrono::milliseconds(0));
 
+    // A header field sent with every reply from now on.
+    void replyHeader(std::string name, std::string value);
+
     int port() const { return port_; }
     std::string url(const std::string &path = "/") const;
     std::vector<RecordedRequest> requests();
@@ -45,6 +48,7 @@ private:
     std::string body_;
     std::string contentType_ = "application/json";
     std::chrono::milliseconds delay_{0};
+    httplib::Headers replyHeaders_;
 };
 
 // A loopback port with nothing listening on it.

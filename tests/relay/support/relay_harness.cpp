@@ -144,7 +144,7 @@ httplib::Result postSpeech(TestClient &client, const std::string &text, const st
 }
 
 httplib::Result postTranscription(TestClient &client, const std::string &audio,
-                                  const std::string &language)
+                                  const std::string &language, const std::string &responseFormat)
 {
     // The form exactly as the app builds it: "model", optional "language", then the recording
     // named audio.m4a whatever it holds.
@@ -156,6 +156,9 @@ httplib::Result postTranscription(TestClient &client, const std::string &audio,
     if (!language.empty())
         body += "Content-Disposition: form-data; name=\"language\"\r\n\r\n" + language + "\r\n--" +
                 boundary + "\r\n";
+    if (!responseFormat.empty())
+        body += "Content-Disposition: form-data; name=\"response_format\"\r\n\r\n" +
+                responseFormat + "\r\n--" + boundary + "\r\n";
     body += "Content-Disposition: form-data; name=\"file\"; filename=\"audio.m4a\"\r\n"
             "Content-Type: audio/x-m4a\r\n\r\n" +
             audio + "\r\n--" + boundary + "--\r\n";

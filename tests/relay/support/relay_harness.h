@@ -57,8 +57,10 @@ httplib::Result postService(TestClient &client, const std::string &service, cons
 httplib::Result postSpeech(TestClient &client, const std::string &text,
                            const std::string &voice = "en-US-JennyNeural",
                            const std::string &region = "eastus", const std::string &style = "chat");
+// `responseFormat`, when given, goes in the form as "response_format".
 httplib::Result postTranscription(TestClient &client, const std::string &audio,
-                                  const std::string &language = {});
+                                  const std::string &language = {},
+                                  const std::string &responseFormat = {});
 std::string chatBody(const std::string &model, const std::string &prompt);
 // A PCM WAV file around the given interleaved sample bytes.
 std::string pcmWav(const std::string &samples, int rate = 16000, int channels = 1, int bits = 16);
