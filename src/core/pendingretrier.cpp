@@ -25,6 +25,16 @@ void PendingRetrier::retryEnded(const QString &, bool becameNote)
     }
 }
 
+void PendingRetrier::relayBusy(int retryAfterSeconds)
+{
+    m_holdOff = std::max(m_holdOff, std::min(double(retryAfterSeconds), longestHoldOffSeconds));
+    // A step already planned for sooner waits for the relay too.
+    if (m_timer) {
+        delete m_timer;
+        schedule(m_pause);
+    }
+}
+
 QString PendingRetrier::nextNetworkItem() const
 {
     for (const PendingRecording &item : m_pending.items())
@@ -37,7 +47,8 @@ void PendingRetrier::schedule(double seconds)
 {
     if (m_timer || m_probing || nextNetworkItem().isEmpty())
         return;
-    m_timer = m_scheduler.after(seconds, this, [this] { probe(); });
+    m_timer = m_scheduler.after(std::max(seconds, m_holdOff), this, [this] { probe(); });
+    m_holdOff = 0;
 }
 
 void PendingRetrier::probe()

@@ -8,7 +8,9 @@
 #include "core/pendingretrier.h"
 #include "flowfixture.h"
 #include "sentaudio.h"
+#include "support/consolecapture.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <numeric>
@@ -115,8 +117,12 @@ private slots:
             << "timedOut" << false << false << ScriptedReply::silent() << "did not answer in time";
         QTest::newRow("error status, relay's own words")
             << "errorStatus" << false << false
-            << ScriptedReply::json(503, R"({"error":{"message":"engine failed to start"}})")
+            << ScriptedReply::json(500, R"({"error":{"message":"engine failed to start"}})")
             << "engine failed to start";
+        QTest::newRow("error status, no words") << "errorStatus" << false << false
+                                                << ScriptedReply::json(502, "")
+                                                << "could not transcribe";
+        QTest::newRow("relay busy") << "busy" << false << false << refusal() << "busy, retrying";
         QTest::newRow("unreadable reply")
             << "unreadableReply" << false << false << ScriptedReply::json(200, "<html>")
             << "could not be read";
@@ -570,6 +576,51 @@ private slots:
         QVERIFY(capabilityProbes >= 1);
         QCOMPARE(transcriptions, 5);
         QCOMPARE(f.state->messages().size(), 2);
+    }
+
+    // A busy relay (503, with or without Retry-After) keeps the recording with the reason busy,
+    // says so, and the automatic retry tries again, never before the wait the relay asked for,
+    // and never gives up, until the relay has room. No failure reads as a reply without a text.
+    void busyRelayRetriedUntilItHasRoom()
+    {
+        PendingFixture f;
+        ConsoleCapture console;
+        // 1 app second is 10 ms: the back-off starts at 50 ms, a 30 s Retry-After is 300 ms.
+        f.platform.scheduler.setScale(0.01);
+        ScriptedReply asksToWait = refusal();
+        asksToWait.headers << qMakePair(QByteArray("Retry-After"), QByteArray("30"));
+        // Busy three times (the last without Retry-After), then room.
+        f.relay.enqueue("openai-whisper", asksToWait);
+        f.relay.enqueue("openai-whisper", asksToWait);
+        f.relay.enqueue("openai-whisper", refusal());
+        f.relay.enqueue("openai-whisper", FlowFixture::transcriptReply("room at last"));
+        f.relay.setDefaultReply(ScriptedReply::json(200, R"({"models":[]})"));
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> sent; // when each transcription request arrived
+        QObject::connect(&f.relay, &FakeRelay::requestReceived, [&] {
+            if (f.relay.requests().last().service() == "openai-whisper")
+                sent << clock.elapsed();
+        });
+        f.state->setAutomaticRetry(true);
+        f.transcribeFresh();
+        QTRY_COMPARE(f.pending().count(), 1);
+        QCOMPARE(f.pending().items().first().reason, FailureKind::busy);
+        QCOMPARE(f.pending().data(f.pending().index(0), PendingRecordings::ReasonRole).toString(),
+                 QStringLiteral("The relay is busy, retrying"));
+        const QString notice = f.state->failureNotices()->texts().value(0);
+        QVERIFY2(notice.contains("busy, retrying") && notice.contains("engine busy"),
+                 qPrintable(notice));
+
+        QVERIFY(f.waitForNotes(1, 20000));
+        QCOMPARE(f.state->messages().first().text, QStringLiteral("room at last"));
+        QTRY_COMPARE(f.pending().count(), 0);
+        QCOMPARE(sent.size(), 4);
+        // Never before the 30 s the relay asked for (300 ms here).
+        QVERIFY2(sent[1] - sent[0] >= 300 && sent[2] - sent[1] >= 300,
+                 qPrintable(QString("%1 %2 %3").arg(sent[0]).arg(sent[1]).arg(sent[2])));
+        QVERIFY(!console.lines().join('\n').contains("\"text\" member"));
+        QTRY_COMPARE(f.state->failureNotices()->count(), 0);
     }
 };
 
