@@ -40,8 +40,11 @@ qint64 endedProcess()
 {
     QProcess process;
     process.start("true", {});
+    if (!process.waitForStarted())
+        return 0;
+    const qint64 pid = process.processId();
     process.waitForFinished();
-    return process.processId() > 0 ? process.processId() : 0;
+    return pid;
 }
 
 QJsonArray pendingItems(const QString &home)
@@ -67,6 +70,7 @@ struct CrashedHome {
 
     CrashedHome()
     {
+        QVERIFY(QDir().mkpath(documents));
         untranscribed = QDir(documents).filePath(newName() + ".wav");
         QVERIFY(audiofixtures::writeWav(untranscribed, audiofixtures::sound(16000)));
         untranscribedBytes = readFile(untranscribed);

@@ -87,7 +87,14 @@ struct PendingFixture : FlowFixture {
     }
 };
 
+// The relay refuses the recording for good (an error status other than busy).
 ScriptedReply refusal()
+{
+    return ScriptedReply::json(500, R"({"error":{"message":"engine failed"}})");
+}
+
+// The relay has no room for it now.
+ScriptedReply busy()
 {
     return ScriptedReply::json(503, R"({"error":{"message":"engine busy"}})");
 }
@@ -122,7 +129,7 @@ private slots:
         QTest::newRow("error status, no words") << "errorStatus" << false << false
                                                 << ScriptedReply::json(502, "")
                                                 << "could not transcribe";
-        QTest::newRow("relay busy") << "busy" << false << false << refusal() << "busy, retrying";
+        QTest::newRow("relay busy") << "busy" << false << false << busy() << "busy, retrying";
         QTest::newRow("unreadable reply")
             << "unreadableReply" << false << false << ScriptedReply::json(200, "<html>")
             << "could not be read";
@@ -248,7 +255,7 @@ private slots:
         QCOMPARE(f.piecesSentSince(0), slice(pieces, 0, failAt + 1));
         QVERIFY2(f.documentsAudio().isEmpty(), qPrintable(f.documentsAudio().join(' ')));
         QCOMPARE(f.state->failureNotices()->count(), 1);
-        QVERIFY(f.state->failureNotices()->texts().first().contains("engine busy"));
+        QVERIFY(f.state->failureNotices()->texts().first().contains("engine failed"));
         QTRY_VERIFY(!f.state->isProcessing());
         import.reset();
 
@@ -527,7 +534,7 @@ private slots:
         QCOMPARE(f.pending().items()[0].id, id);
         QCOMPARE(f.pending().items()[1].audioFilename, QStringLiteral("ORPHAN.wav"));
 
-        f.relay.enqueue("openai-whisper", ScriptedReply::json(503, "{}"));
+        f.relay.enqueue("openai-whisper", ScriptedReply::json(500, "{}"));
         QSignalSpy ended(f.state.get(), &WhisperState::pendingRetryEnded);
         QVERIFY(f.state->retryPending(id));
         QTRY_COMPARE(ended.count(), 1);
@@ -587,12 +594,12 @@ private slots:
         ConsoleCapture console;
         // 1 app second is 10 ms: the back-off starts at 50 ms, a 30 s Retry-After is 300 ms.
         f.platform.scheduler.setScale(0.01);
-        ScriptedReply asksToWait = refusal();
+        ScriptedReply asksToWait = busy();
         asksToWait.headers << qMakePair(QByteArray("Retry-After"), QByteArray("30"));
         // Busy three times (the last without Retry-After), then room.
         f.relay.enqueue("openai-whisper", asksToWait);
         f.relay.enqueue("openai-whisper", asksToWait);
-        f.relay.enqueue("openai-whisper", refusal());
+        f.relay.enqueue("openai-whisper", busy());
         f.relay.enqueue("openai-whisper", FlowFixture::transcriptReply("room at last"));
         f.relay.setDefaultReply(ScriptedReply::json(200, R"({"models":[]})"));
         QElapsedTimer clock;
