@@ -47,7 +47,13 @@ void PendingRetrier::schedule(double seconds)
 {
     if (m_timer || m_probing || nextNetworkItem().isEmpty())
         return;
-    m_timer = m_scheduler.after(std::max(seconds, m_holdOff), this, [this] { probe(); });
+    // The timer lets go of its place as it fires: it is deleted only later, and a probe that
+    // fails before then must be able to plan the next one (it was refused as already planned,
+    // and the retries stopped for good).
+    m_timer = m_scheduler.after(std::max(seconds, m_holdOff), this, [this] {
+        m_timer.clear();
+        probe();
+    });
     m_holdOff = 0;
 }
 

@@ -6,6 +6,9 @@
 #include "core/failurenotices.h"
 #include "core/pendingrecordings.h"
 #include "core/pendingretrier.h"
+#include "core/relaystatus.h"
+#include "platform/scheduler.h"
+#include "services/relaytransport.h"
 #include "flowfixture.h"
 #include "sentaudio.h"
 #include "support/consolecapture.h"
@@ -583,6 +586,29 @@ private slots:
         QVERIFY(capabilityProbes >= 1);
         QCOMPARE(transcriptions, 5);
         QCOMPARE(f.state->messages().size(), 2);
+    }
+
+    // A relay that is not there is probed again and again, with growing pauses, however fast
+    // each probe fails (here at once, on a later turn, before the probe's timer is deleted).
+    void absentRelayProbedUntilTheLongestPause()
+    {
+        FakePlatform platform;
+        PendingRecordings pending(QDir(platform.root()).filePath("Pending"));
+        const QString recording = QDir(platform.root()).filePath("REC.wav");
+        QVERIFY(audiofixtures::writeWav(recording, audiofixtures::sound(16000)));
+        QString error;
+        QVERIFY2(pending.keep(recording, "2026-12-14 10:00", FailureKind::unreachable, {}, &error),
+                 qPrintable(error));
+        RelayTransport network;
+        RelayRequestSettings settings;
+        settings.baseUrl = RelayAddress("no relay here");
+        RelayStatus relay(network, settings);
+        const Scheduler scheduler(0.001);
+        PendingRetrier retrier(pending, relay, scheduler);
+        QSignalSpy wanted(&retrier, &PendingRetrier::retryWanted);
+        // 10 + 20 + 40 + 80 + 160 app seconds of pauses: 310 ms.
+        QTRY_COMPARE(retrier.pauseSeconds(), PendingRetrier::longestPauseSeconds);
+        QCOMPARE(wanted.count(), 0);
     }
 
     // A busy relay (503, with or without Retry-After) keeps the recording with the reason busy,
