@@ -63,10 +63,11 @@ int keepUntranscribed(const QString &documents, PendingRecordings &pending, cons
 int removeReplies(const QString &temporary)
 {
     // Spoken replies are named by a UUID in its canonical form.
-    static const QRegularExpression reply(QStringLiteral(
-        "^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.mp3$"));
+    static const QRegularExpression reply(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.mp3$"));
     int removed = 0;
-    const QFileInfoList files = QDir(temporary).entryInfoList({QStringLiteral("*.mp3")}, QDir::Files);
+    const QFileInfoList files =
+        QDir(temporary).entryInfoList({QStringLiteral("*.mp3")}, QDir::Files);
     for (const QFileInfo &file : files)
         if (reply.match(file.fileName()).hasMatch() && QFile::remove(file.filePath()))
             ++removed;

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
-#include <memory>
 #include <future>
+#include <memory>
 #include <optional>
 
 class SettingsStore;

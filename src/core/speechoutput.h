@@ -63,6 +63,6 @@ private:
     std::unique_ptr<AzureTextToSpeechAPI> m_tts;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
     std::optional<QUuid> m_currentlyPlaying;
-    QString m_replyFile; // the reply being played, removed when it is done
+    QString m_replyFile;   // the reply being played, removed when it is done
     quint64 m_players = 0; // players made so far
 };

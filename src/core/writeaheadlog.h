@@ -11,7 +11,7 @@
 // committed notes.
 struct WriteAheadLogCheck {
     bool damaged = false;
-    QString why; // when damaged, in a few words
+    QString why;         // when damaged, in a few words
     int frames = 0;      // frames SQLite would replay
     int framesAfter = 0; // frames after the first that fails, up to a commit SQLite would drop
 };

@@ -36,10 +36,9 @@ int removeStale(const QString &base)
 {
     static const QRegularExpression pattern(QStringLiteral("^talvio-([0-9]{1,10})-[^/]{6}$"));
     int removed = 0;
-    const QFileInfoList entries =
-        QDir(base).entryInfoList({prefix + QStringLiteral("*")}, QDir::Dirs | QDir::NoSymLinks |
-                                                                     QDir::Hidden |
-                                                                     QDir::NoDotAndDotDot);
+    const QFileInfoList entries = QDir(base).entryInfoList({prefix + QStringLiteral("*")},
+                                                           QDir::Dirs | QDir::NoSymLinks |
+                                                               QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         const QRegularExpressionMatch match = pattern.match(entry.fileName());
         if (!match.hasMatch())

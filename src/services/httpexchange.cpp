@@ -312,9 +312,9 @@ void HttpExchange::bodyComplete()
                                                           : ReplyOutcome::Kind::refused;
     const auto retryAfter = m_reply->parser.get().find(http::field::retry_after);
     if (retryAfter != m_reply->parser.get().end())
-        outcome.retryAfterSeconds =
-            parseRetryAfter(QByteArray(retryAfter->value().data(), qsizetype(retryAfter->value().size())),
-                            QDateTime::currentDateTimeUtc());
+        outcome.retryAfterSeconds = parseRetryAfter(
+            QByteArray(retryAfter->value().data(), qsizetype(retryAfter->value().size())),
+            QDateTime::currentDateTimeUtc());
     outcome.body = std::move(m_reply->parser.get().body());
     finish(std::move(outcome));
 }

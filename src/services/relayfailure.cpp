@@ -20,22 +20,51 @@ QString statusDescription(int status)
 {
     const char *reason = nullptr;
     switch (status) {
-    case 400: reason = "Bad Request"; break;
-    case 401: reason = "Unauthorized"; break;
-    case 403: reason = "Forbidden"; break;
-    case 404: reason = "Not Found"; break;
-    case 408: reason = "Request Timeout"; break;
-    case 413: reason = "Content Too Large"; break;
-    case 415: reason = "Unsupported Media Type"; break;
-    case 422: reason = "Unprocessable Content"; break;
-    case 429: reason = "Too Many Requests"; break;
-    case 500: reason = "Internal Server Error"; break;
-    case 502: reason = "Bad Gateway"; break;
-    case 503: reason = "Service Unavailable"; break;
-    case 504: reason = "Gateway Timeout"; break;
-    default: break;
+    case 400:
+        reason = "Bad Request";
+        break;
+    case 401:
+        reason = "Unauthorized";
+        break;
+    case 403:
+        reason = "Forbidden";
+        break;
+    case 404:
+        reason = "Not Found";
+        break;
+    case 408:
+        reason = "Request Timeout";
+        break;
+    case 413:
+        reason = "Content Too Large";
+        break;
+    case 415:
+        reason = "Unsupported Media Type";
+        break;
+    case 422:
+        reason = "Unprocessable Content";
+        break;
+    case 429:
+        reason = "Too Many Requests";
+        break;
+    case 500:
+        reason = "Internal Server Error";
+        break;
+    case 502:
+        reason = "Bad Gateway";
+        break;
+    case 503:
+        reason = "Service Unavailable";
+        break;
+    case 504:
+        reason = "Gateway Timeout";
+        break;
+    default:
+        break;
     }
-    return reason ? QStringLiteral("The relay answered %1 (%2).").arg(status).arg(QLatin1String(reason))
+    return reason ? QStringLiteral("The relay answered %1 (%2).")
+                        .arg(status)
+                        .arg(QLatin1String(reason))
                   : QStringLiteral("The relay answered %1.").arg(status);
 }
 
@@ -45,15 +74,16 @@ constexpr int busyStatus = 503;
 // An error status, whichever rule let it through: described by the relay's words or the status.
 void describeErrorStatus(RelayFailure &failure, const ReplyOutcome &outcome)
 {
-    failure.kind = outcome.status == busyStatus ? RelayFailure::Kind::busy
-                                                : RelayFailure::Kind::errorStatus;
+    failure.kind =
+        outcome.status == busyStatus ? RelayFailure::Kind::busy : RelayFailure::Kind::errorStatus;
     failure.relayMessage = relayMessageIn(outcome.body);
     if (failure.kind == RelayFailure::Kind::busy) {
         failure.retryAfterSeconds = outcome.retryAfterSeconds;
-        failure.description = failure.retryAfterSeconds >= 0
-                                  ? QStringLiteral("The relay is busy; it asks to try again in %1 s.")
-                                        .arg(failure.retryAfterSeconds)
-                                  : QStringLiteral("The relay is busy.");
+        failure.description =
+            failure.retryAfterSeconds >= 0
+                ? QStringLiteral("The relay is busy; it asks to try again in %1 s.")
+                      .arg(failure.retryAfterSeconds)
+                : QStringLiteral("The relay is busy.");
     } else {
         failure.description = statusDescription(outcome.status);
     }

@@ -15,9 +15,9 @@ struct RelayFailure {
         busy,            // the relay has no room for the request now (503): later it may
     };
     Kind kind = Kind::unreachable;
-    int status = 0;       // the HTTP status, 0 when none arrived
-    QString description;  // the console's one line
-    QString relayMessage; // the relay's own words ("error" → "message"), when it sent some
+    int status = 0;             // the HTTP status, 0 when none arrived
+    QString description;        // the console's one line
+    QString relayMessage;       // the relay's own words ("error" → "message"), when it sent some
     int retryAfterSeconds = -1; // when busy: how long the relay asked to wait; -1 when it did not
 
     // Whether trying again later, unchanged, may succeed: the network or the relay was away, or

@@ -16,7 +16,8 @@ int parseRetryAfter(const QByteArray &value, const QDateTime &now)
     bool number = false;
     const qlonglong seconds = trimmed.toLongLong(&number);
     if (number)
-        return seconds < 0 ? -1 : int(std::min<qlonglong>(seconds, std::numeric_limits<int>::max()));
+        return seconds < 0 ? -1
+                           : int(std::min<qlonglong>(seconds, std::numeric_limits<int>::max()));
     // An HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT") is RFC 2822's form, its zone always GMT.
     QString date = QString::fromLatin1(trimmed);
     if (date.endsWith(QLatin1String(" GMT")))

@@ -60,12 +60,12 @@ struct CrashedHome {
     QString temporary = home.filePath("tmp");
     QString untranscribed; // a recording with its mark: the process died before the transcript
     QByteArray untranscribedBytes;
-    QString transcribed;   // a recording without a mark (a spoken reply's): no note names it
-    QString headerOnly;    // marked, but nothing was recorded after the header
-    QString staleMark;     // a mark whose recording moved on
-    QString deadFolder;    // the temporary folder of a process that has ended
-    QString liveFolder;    // the temporary folder of a process still running
-    QString reply;         // a spoken reply left in the temporary folder
+    QString transcribed; // a recording without a mark (a spoken reply's): no note names it
+    QString headerOnly;  // marked, but nothing was recorded after the header
+    QString staleMark;   // a mark whose recording moved on
+    QString deadFolder;  // the temporary folder of a process that has ended
+    QString liveFolder;  // the temporary folder of a process still running
+    QString reply;       // a spoken reply left in the temporary folder
     QProcess running;
 
     CrashedHome()
@@ -188,8 +188,8 @@ private slots:
 
         const QJsonArray items = pendingItems(home.path());
         QCOMPARE(items.size(), 1);
-        QCOMPARE(readFile(home.filePath("Pending/" +
-                                        items.first().toObject().value("audioFilename").toString())),
+        QCOMPARE(readFile(home.filePath(
+                     "Pending/" + items.first().toObject().value("audioFilename").toString())),
                  recording);
         QVERIFY(QDir(home.filePath("Documents")).entryList({"*.wav"}).isEmpty());
         QVERIFY(QDir(home.filePath("tmp")).entryList({"talvio-*"}, QDir::Dirs).isEmpty());

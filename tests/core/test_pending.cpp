@@ -7,10 +7,10 @@
 #include "core/pendingrecordings.h"
 #include "core/pendingretrier.h"
 #include "core/relaystatus.h"
-#include "platform/scheduler.h"
-#include "services/relaytransport.h"
 #include "flowfixture.h"
+#include "platform/scheduler.h"
 #include "sentaudio.h"
+#include "services/relaytransport.h"
 #include "support/consolecapture.h"
 
 #include <QElapsedTimer>
@@ -129,9 +129,9 @@ private slots:
             << "errorStatus" << false << false
             << ScriptedReply::json(500, R"({"error":{"message":"engine failed to start"}})")
             << "engine failed to start";
-        QTest::newRow("error status, no words") << "errorStatus" << false << false
-                                                << ScriptedReply::json(502, "")
-                                                << "could not transcribe";
+        QTest::newRow("error status, no words")
+            << "errorStatus" << false << false << ScriptedReply::json(502, "")
+            << "could not transcribe";
         QTest::newRow("relay busy") << "busy" << false << false << busy() << "busy, retrying";
         QTest::newRow("unreadable reply")
             << "unreadableReply" << false << false << ScriptedReply::json(200, "<html>")

@@ -198,12 +198,11 @@ void TestWhisper::errorReplies_data()
     QTest::newRow("error page without words")
         << 502 << QByteArray("<html>Bad gateway</html>") << QByteArray() << false
         << "The relay answered 502 (Bad Gateway)." << -1 << -1;
-    QTest::newRow("relay's own words") << 400
-                                       << QByteArray(R"({"error":{"message":"Invalid file."}})")
-                                       << QByteArray() << false << "Invalid file." << -1 << -1;
-    QTest::newRow("words as a plain string")
-        << 413 << QByteArray(R"({"error":"too large"})") << QByteArray() << false << "too large"
-        << -1 << -1;
+    QTest::newRow("relay's own words")
+        << 400 << QByteArray(R"({"error":{"message":"Invalid file."}})") << QByteArray() << false
+        << "Invalid file." << -1 << -1;
+    QTest::newRow("words as a plain string") << 413 << QByteArray(R"({"error":"too large"})")
+                                             << QByteArray() << false << "too large" << -1 << -1;
 }
 
 // An error reply is described by the relay's words or by its status, never by what its body
