@@ -35,8 +35,8 @@ struct LoadedNotes {
     NoteList list;
 };
 
-// Whether the stored notes can be read. When they cannot, the store has said why on the
-// console, in one line.
+// Whether the stored notes can be read, all of them: a store found damaged (what it held set
+// aside) cannot give them either. The store has said why on the console, in one line.
 bool notesReadable(DesktopPlatform &platform)
 {
     NoteStore store(*platform.context().settings, *platform.context().folders);
@@ -44,7 +44,7 @@ bool notesReadable(DesktopPlatform &platform)
     store.setCheckWholeFileOnOpen(false);
     bool readable = false;
     store.find(QUuid(), &readable);
-    return readable;
+    return readable && !store.foundDamage();
 }
 
 // One line per note. On a terminal, control characters from the note (it may hold whatever the
@@ -134,14 +134,15 @@ int runNotesCommand(const QStringList &arguments, DesktopPlatform &platform, QTe
             if (!read && first)
                 return 1; // the store said why on the console
             out << (first ? "[]" : "]") << Qt::endl;
-            return read ? 0 : 1;
+            return read && !store.foundDamage() ? 0 : 1;
         }
         const bool toTerminal = outputescaping::isTerminal(out);
         const bool read = store.forEachStored([&out, toTerminal](const Message &m, QByteArrayView) {
             out << summaryLine(m, toTerminal) << '\n';
         });
         out.flush();
-        return read ? 0 : 1;
+        // A damaged store, set aside, lists what could be read of it, and says so in its status.
+        return read && !store.foundDamage() ? 0 : 1;
     }
     if (action == QLatin1String("search") && (arguments.size() == 2 || arguments.size() == 3)) {
         if (!notesReadable(platform))

@@ -1,5 +1,8 @@
 #include "core/audioimport.h"
 
+#include "core/recordingmarks.h"
+#include "platform/processtemporary.h"
+
 #include "core/pendingrecordings.h"
 #include "core/piecetranscription.h"
 #include "core/whisperstate.h"
@@ -17,7 +20,9 @@ constexpr double decodingShare = 0.2;
 } // namespace
 
 AudioImport::AudioImport(WhisperState &state, const Clock &clock, QString source, QObject *parent)
-    : QObject(parent), m_state(state), m_clock(clock), m_source(std::move(source))
+    : QObject(parent), m_state(state), m_clock(clock), m_source(std::move(source)),
+      // Named for this process, so that a later start removes it if this one is killed.
+      m_pieceFolder(processtemporary::folderTemplate(*state.context().folders))
 {}
 
 AudioImport::~AudioImport()
@@ -34,8 +39,10 @@ AudioImport::~AudioImport()
 
 void AudioImport::removeRecording()
 {
-    if (!m_recording.isEmpty())
+    if (!m_recording.isEmpty()) {
         QFile::remove(m_recording);
+        recordingmarks::clear(m_recording);
+    }
 }
 
 void AudioImport::keepPending(FailureKind kind, const QString &detail, const QString &relayMessage)
@@ -161,6 +168,8 @@ void AudioImport::decoded(SplitAudioFile split)
         m_state.setIsProcessing(true);
         // An imported file can be long: its note stays off the clipboard.
         m_state.keepOffClipboard(m_recording);
+        // The transcript is in: the converted audio is no longer a recording without one.
+        recordingmarks::clear(m_recording);
         emit handedOver();
         m_state.processTranscript(transcript, m_timestamp, m_recording,
                                   [this] { m_state.requestReviewIfDue(); });

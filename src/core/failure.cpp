@@ -24,6 +24,7 @@ constexpr Entry entries[] = {
     {FailureKind::recordingStart, "recordingStart"},
     {FailureKind::chatFailed, "chatFailed"},
     {FailureKind::speechFailed, "speechFailed"},
+    {FailureKind::busy, "busy"},
 };
 
 QString tr(const char *text)
@@ -51,7 +52,8 @@ std::optional<FailureKind> fromCode(const QString &text)
 
 bool isNetwork(FailureKind kind)
 {
-    return kind == FailureKind::unreachable || kind == FailureKind::timedOut;
+    return kind == FailureKind::unreachable || kind == FailureKind::timedOut ||
+           kind == FailureKind::busy;
 }
 
 FailureKind kindOf(const RelayFailure &failure)
@@ -67,6 +69,8 @@ FailureKind kindOf(const RelayFailure &failure)
         return FailureKind::unreadableReply;
     case RelayFailure::Kind::unreadableAudio:
         return FailureKind::unreadableAudio;
+    case RelayFailure::Kind::busy:
+        return FailureKind::busy;
     }
     return FailureKind::unreachable;
 }
@@ -94,6 +98,8 @@ QString reasonText(FailureKind kind)
         return tr("The chat service did not answer");
     case FailureKind::speechFailed:
         return tr("The reply could not be spoken");
+    case FailureKind::busy:
+        return tr("The relay is busy, retrying");
     }
     return {};
 }
@@ -137,6 +143,11 @@ QString noticeText(FailureKind kind, const NoticeDetails &details)
     case FailureKind::speechFailed:
         return tr("The reply could not be spoken (%1). The note was made without speech.")
             .arg(details.detail);
+    case FailureKind::busy:
+        return tr("The relay at %1 is busy, retrying: the recording is kept and sent again when "
+                  "the relay has room.")
+                   .arg(details.relay) +
+               relayWords;
     }
     return {};
 }

@@ -18,6 +18,7 @@ enum class FailureKind {
     recordingStart,  // no microphone, or the recording could not start
     chatFailed,      // the chat request failed (a note was still made)
     speechFailed,    // the reply could not be spoken (a note was still made)
+    busy,            // the relay had no room for the recording now (503); sent again later
 };
 
 namespace failures {
@@ -26,7 +27,8 @@ namespace failures {
 QString code(FailureKind kind);
 std::optional<FailureKind> fromCode(const QString &code);
 
-// Network failures are worth trying again by themselves once the relay answers.
+// Network failures (a busy relay among them) are worth trying again by themselves once the relay
+// answers.
 bool isNetwork(FailureKind kind);
 
 FailureKind kindOf(const RelayFailure &failure);

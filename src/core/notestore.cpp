@@ -2,11 +2,13 @@
 
 #include "core/messagedecoder.h"
 #include "core/settingskeys.h"
+#include "core/writeaheadlog.h"
 #include "platform/atomicfile.h"
 #include "platform/console.h"
 #include "platform/filesettingsstore.h"
 #include "platform/folders.h"
 #include "platform/settingsstore.h"
+#include "platform/shareduse.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -127,6 +129,15 @@ bool NoteStore::open()
             return false;
         }
     }
+    // A log left beside the database means a user of it ended without closing it; only when no
+    // other process is using the store can that be told from a log being written.
+    m_use = std::make_unique<SharedUse>(QDir(folder).filePath(QStringLiteral("notes.lock")));
+    if (m_use->isAlone()) {
+        const bool kept = keepDamagedLogAside(path);
+        m_use->share();
+        if (!kept)
+            return false;
+    }
     m_usable = QFileInfo::exists(path) ? openExisting(path) : create(path);
     if (m_usable)
         importOldList();
@@ -208,8 +219,76 @@ bool NoteStore::setAsideDatabase(const QString &path, const QString &why)
         return false;
     }
     QFile::remove(path + QStringLiteral("-shm"));
+    m_foundDamage = true;
     console::print(QStringLiteral("The note database could not be read (%1); it was kept in %2")
                        .arg(why, target));
+    return true;
+}
+
+bool NoteStore::keepDamagedLogAside(const QString &path)
+{
+    const QString wal = path + QStringLiteral("-wal");
+    const qint64 walSize = QFileInfo(wal).size();
+    if (walSize == 0)
+        return true;
+    const QFileInfo database(path);
+    // SQLite deletes a log whose database is missing or empty, notes and all.
+    const bool orphanLog = !database.exists() || database.size() == 0;
+    WriteAheadLogCheck check;
+    if (!orphanLog) {
+        check = checkWriteAheadLog(wal);
+        if (!check.damaged)
+            return true;
+    }
+    m_foundDamage = true;
+    const QDir folder = database.dir();
+    const QString aside = folder.filePath(QStringLiteral("notes.damaged-") + stamp());
+    QString error;
+    bool kept = QDir().mkpath(aside);
+    if (!kept)
+        error = QStringLiteral("no folder %1").arg(aside);
+    const auto keep = [&](const QString &file, bool move) {
+        if (!kept || !QFileInfo::exists(file))
+            return;
+        const QString target = QDir(aside).filePath(QFileInfo(file).fileName());
+        if (move) {
+            kept = atomicfile::rename(file, target, &error);
+        } else if (!QFile::copy(file, target)) {
+            kept = false;
+            error = QStringLiteral("%1 could not be copied").arg(file);
+        }
+    };
+    if (orphanLog) {
+        // The log is all there is: it goes aside whole, and the store starts anew.
+        for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm"), QString()})
+            keep(path + suffix, true);
+    } else {
+        // SQLite then replays what it can of the log; the files as they were stay aside.
+        keep(path, false);
+        keep(wal, false);
+    }
+    if (kept)
+        kept = atomicfile::syncFolder(aside, &error) &&
+               atomicfile::syncFolder(folder.absolutePath(), &error);
+    if (!kept) {
+        m_unusableReason =
+            (orphanLog ? QStringLiteral("the notes' database is missing beside its write-ahead "
+                                        "log, which could not be kept aside (%1)")
+                       : QStringLiteral("the notes' write-ahead log is damaged and could not be "
+                                        "kept aside (%1)"))
+                .arg(error);
+        console::print(QStringLiteral("Notes not read: ") + m_unusableReason);
+        return false;
+    }
+    console::print(
+        orphanLog
+            ? QStringLiteral("The notes' database is missing beside its write-ahead log (%1 "
+                             "bytes): the log was kept in %2 and the notes it holds are not shown")
+                  .arg(walSize)
+                  .arg(aside)
+            : QStringLiteral("The notes' write-ahead log is damaged (%1): the database and its log "
+                             "were kept in %2, and the notes after the damage are not shown")
+                  .arg(check.why, aside));
     return true;
 }
 

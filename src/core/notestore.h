@@ -10,10 +10,12 @@
 #include <QTimer>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 
 class SettingsStore;
 class Folders;
+class SharedUse;
 
 // The outcome of PRAGMA quick_check on a database file.
 struct IntegrityVerdict {
@@ -107,6 +109,10 @@ public:
     // The database file's path (empty when the application-support folder cannot be located).
     QString databasePath() const;
 
+    // The store was found damaged when it was opened, and what it held was set aside: what this
+    // store reads is not all the notes there were.
+    bool foundDamage() const { return m_foundDamage; }
+
 signals:
     // A write that did not happen: one line saying what was not saved and why.
     void writeFailed(const QString &line);
@@ -118,6 +124,10 @@ private:
     bool openExisting(const QString &path);
     bool create(const QString &path);
     bool setAsideDatabase(const QString &path, const QString &why);
+    // Run by the only process using the store, before SQLite opens it: a write-ahead log SQLite
+    // would delete (its database is missing) or replay only in part (damaged) is kept aside
+    // first. False when it could not be.
+    bool keepDamagedLogAside(const QString &path);
     // Awaits the integrity check begun at open; a damaged file is set aside and a new one made.
     // False when the file was damaged.
     bool confirmIntegrity();
@@ -141,7 +151,10 @@ private:
     bool m_opened = false;
     bool m_checkOnOpen = true;
     bool m_usable = false;
+    bool m_foundDamage = false;
     QString m_unusableReason;
+    // Held while the store is in use, so that one process knows when it is the only user.
+    std::unique_ptr<SharedUse> m_use;
     // What this process knows is stored: each note it read or wrote, with its place in the list,
     // in the order learnt (a later entry for the same id supersedes an earlier one; a removal is an
     // entry too). A plain list: reading 100,000 notes appends to it; only the rare full save looks

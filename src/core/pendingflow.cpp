@@ -1,8 +1,10 @@
 #include "core/pendingflow.h"
 
 #include "core/failurenotices.h"
+#include "core/leftovers.h"
 #include "core/notestore.h"
 #include "core/pendingrecordings.h"
+#include "core/recordingmarks.h"
 #include "core/storedsettings.h"
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
@@ -30,8 +32,11 @@ QString pendingFolder(const Folders &folders)
 PendingFlow::PendingFlow(const AppContext &context, const StoredSettings &settings, QObject *parent)
     : QObject(parent), m_context(context), m_settings(settings),
       m_pending(std::make_unique<PendingRecordings>(pendingFolder(*context.folders))),
-      m_notices(std::make_unique<FailureNotices>())
-{}
+      m_notices(std::make_unique<FailureNotices>()),
+      m_leftovers(std::make_unique<Leftovers>(*context.folders))
+{
+    m_leftovers->collect(*m_pending, *context.clock);
+}
 
 PendingFlow::~PendingFlow() = default;
 
@@ -53,7 +58,7 @@ void PendingFlow::transcriptionSucceeded()
 {
     m_notices->resolve({FailureKind::unreachable, FailureKind::timedOut, FailureKind::errorStatus,
                         FailureKind::unreadableReply, FailureKind::emptyTranscript,
-                        FailureKind::monthlyLimit});
+                        FailureKind::monthlyLimit, FailureKind::busy});
 }
 
 void PendingFlow::succeeded(FailureKind kind)
@@ -70,10 +75,12 @@ void PendingFlow::hold(const QString &file, const QString &timestamp, FailureKin
         m_pending->update(pending->id, reason, detail,
                           pieces ? std::optional<PieceProgress>(*pieces) : std::nullopt);
         m_pending->setRetrying(pending->id, false);
-    } else if (!searching) {
+    } else {
         QString error;
-        if (!m_pending->keep(file, timestamp, reason, detail, &error))
+        if (!searching && !m_pending->keep(file, timestamp, reason, detail, &error))
             console::print(QStringLiteral("Failed to keep the recording: ") + error);
+        // Kept, or a voice search that is not: either way no longer a recording to collect.
+        recordingmarks::clear(file);
     }
     reportFailure(reason, detail, failure ? failure->relayMessage : QString());
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class FailureNotices;
+class Leftovers;
 class PendingRecordings;
 class StoredSettings;
 struct PendingRecording;
@@ -66,4 +67,6 @@ private:
     const StoredSettings &m_settings;
     std::unique_ptr<PendingRecordings> m_pending;
     std::unique_ptr<FailureNotices> m_notices;
+    // Collected what crashed processes left at construction; held while this process may record.
+    std::unique_ptr<Leftovers> m_leftovers;
 };

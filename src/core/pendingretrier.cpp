@@ -25,6 +25,16 @@ void PendingRetrier::retryEnded(const QString &, bool becameNote)
     }
 }
 
+void PendingRetrier::relayBusy(int retryAfterSeconds)
+{
+    m_holdOff = std::max(m_holdOff, std::min(double(retryAfterSeconds), longestHoldOffSeconds));
+    // A step already planned for sooner waits for the relay too.
+    if (m_timer) {
+        delete m_timer;
+        schedule(m_pause);
+    }
+}
+
 QString PendingRetrier::nextNetworkItem() const
 {
     for (const PendingRecording &item : m_pending.items())
@@ -37,7 +47,14 @@ void PendingRetrier::schedule(double seconds)
 {
     if (m_timer || m_probing || nextNetworkItem().isEmpty())
         return;
-    m_timer = m_scheduler.after(seconds, this, [this] { probe(); });
+    // The timer lets go of its place as it fires: it is deleted only later, and a probe that
+    // fails before then must be able to plan the next one (it was refused as already planned,
+    // and the retries stopped for good).
+    m_timer = m_scheduler.after(std::max(seconds, m_holdOff), this, [this] {
+        m_timer.clear();
+        probe();
+    });
+    m_holdOff = 0;
 }
 
 void PendingRetrier::probe()

@@ -1,5 +1,7 @@
 #include "core/recordingcontrol.h"
 
+#include "core/recordingmarks.h"
+
 #include "audio/audiorecorder.h"
 #include "audio/recorderdelegate.h"
 #include "core/message.h"
@@ -113,7 +115,12 @@ std::optional<QString> RecordingControl::prepareRecordingFile(QString *error)
         const std::optional<QString> folder = m_context.folders->documents(error);
         if (!folder)
             return std::nullopt;
-        return QDir(*folder).filePath(uuidText(QUuid::createUuid()) + QStringLiteral(".wav"));
+        const QString file =
+            QDir(*folder).filePath(uuidText(QUuid::createUuid()) + QStringLiteral(".wav"));
+        // Marked until its transcript comes back: a crash before then leaves a recording that
+        // the next start keeps pending.
+        recordingmarks::mark(file);
+        return file;
     }
     const std::optional<QString> folder = m_context.folders->applicationSupport(error);
     if (!folder)

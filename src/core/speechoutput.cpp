@@ -8,6 +8,9 @@
 #include "platform/resources.h"
 #include "services/azuretexttospeechapi.h"
 
+#include <QFile>
+#include <utility>
+
 namespace {
 const QString speakingStyle = QStringLiteral("chat");
 }
@@ -19,7 +22,11 @@ SpeechOutput::SpeechOutput(const AppContext &context, QObject &turns,
           std::make_unique<AzureTextToSpeechAPI>(*context.network, *context.folders, context.relay))
 {}
 
-SpeechOutput::~SpeechOutput() = default;
+SpeechOutput::~SpeechOutput()
+{
+    m_audioPlayer.reset();
+    removeReply();
+}
 
 void SpeechOutput::synthesize(const QString &text, const QString &languageName,
                               std::function<void(const SynthesisResult &)> completion)
@@ -43,6 +50,7 @@ void SpeechOutput::stopAndDropPlayer()
         m_audioPlayer->stop();
         m_audioPlayer.reset();
     }
+    removeReply();
     m_context.audioSession->deactivate(); // errors ignored
 }
 
@@ -64,7 +72,14 @@ std::optional<PlatformError> SpeechOutput::playFile(const QString &file)
     m_audioPlayer = std::move(player);
     connect(
         m_audioPlayer.get(), &AudioPlayer::finished, &m_turns,
-        [this](bool success) { onPlayerFinished(success); }, Qt::QueuedConnection);
+        [this, player = ++m_players](bool success) {
+            onPlayerFinished(success);
+            // A reply is played once; the end of an earlier player's sound, arriving late, is
+            // not the end of the reply playing now.
+            if (player == m_players)
+                removeReply();
+        },
+        Qt::QueuedConnection);
     m_audioPlayer->prepare();
     m_audioPlayer->play();
     return std::nullopt;
@@ -75,6 +90,22 @@ void SpeechOutput::playNow(const QString &file)
     stopAndDropPlayer();
     if (const auto error = playFile(file))
         console::print(error->localizedDescription);
+}
+
+void SpeechOutput::playReply(const QString &file)
+{
+    stopAndDropPlayer();
+    m_replyFile = file;
+    if (const auto error = playFile(file)) {
+        console::print(error->localizedDescription);
+        removeReply();
+    }
+}
+
+void SpeechOutput::removeReply()
+{
+    if (!m_replyFile.isEmpty())
+        QFile::remove(std::exchange(m_replyFile, QString()));
 }
 
 void SpeechOutput::playMessageAudio(const Message &message)

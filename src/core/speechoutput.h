@@ -34,6 +34,9 @@ public:
 
     // Plays a file from its start, in place of whatever plays.
     void playNow(const QString &file);
+    // Plays a synthesised reply (a file of the temporary folder) as playNow does, and removes the
+    // file once it is no longer played: when it finished, or another sound took the player.
+    void playReply(const QString &file);
     // Plays, or resumes, a note's kept audio and marks the note as playing.
     void playMessageAudio(const Message &message);
     void playMessageAudio(const QString &messageId);
@@ -49,6 +52,7 @@ signals:
 private:
     std::optional<PlatformError> playFile(const QString &file);
     void onPlayerFinished(bool success);
+    void removeReply();
 
     AppContext m_context;
     // Work left for a later turn of the main thread is posted to this object (the state
@@ -59,4 +63,6 @@ private:
     std::unique_ptr<AzureTextToSpeechAPI> m_tts;
     std::unique_ptr<AudioPlayer> m_audioPlayer;
     std::optional<QUuid> m_currentlyPlaying;
+    QString m_replyFile;   // the reply being played, removed when it is done
+    quint64 m_players = 0; // players made so far
 };

@@ -5,6 +5,7 @@
 #include "core/pendingpieces.h"
 #include "core/pendingrecordings.h"
 #include "core/piecetranscription.h"
+#include "core/recordingmarks.h"
 #include "core/requestactivity.h"
 #include "core/settingskeys.h"
 #include "core/storedsettings.h"
@@ -13,6 +14,8 @@
 #include "platform/clock.h"
 #include "platform/cloudkeyvaluesync.h"
 #include "platform/console.h"
+#include "platform/folders.h"
+#include "platform/processtemporary.h"
 #include "platform/settingsstore.h"
 #include "services/openaiwhisperapi.h"
 
@@ -28,8 +31,9 @@ constexpr qint64 monthlyLimit = 999; // refused when the count read is greater t
 class PieceRetryRun : public QObject {
 public:
     PieceRetryRun(const QString &keptAudio, const PieceProgress &progress,
-                  OpenAIWhisperAPI &whisper, QObject *parent)
-        : QObject(parent), m_kept(keptAudio, progress.pieceSamples)
+                  OpenAIWhisperAPI &whisper, const Folders &folders, QObject *parent)
+        : QObject(parent), m_kept(keptAudio, progress.pieceSamples),
+          m_folder(processtemporary::folderTemplate(folders))
     {
         pieces = new PieceTranscription(
             whisper, int(progress.pieceSamples.size()),
@@ -117,6 +121,8 @@ void TranscriptionFlow::transcribe(const QString &file,
     m_whisper->transcribe(
         file, std::nullopt,
         [this, &kept, timestamp, file, searching, pending](const QString &transcript) {
+            if (!pending)
+                recordingmarks::clear(file);
             m_activity.requestEnded();
             // Discarded while its retry was out: the user no longer wants it.
             if (pending && !kept.find(pending->id)) {
@@ -142,6 +148,8 @@ void TranscriptionFlow::transcribe(const QString &file,
             m_activity.leaveProcessingIfIdle();
             if (pending && !kept.find(pending->id))
                 return;
+            if (failure.kind == RelayFailure::Kind::busy)
+                emit relayBusy(failure.retryAfterSeconds);
             hold(file, timestamp, failures::kindOf(failure), &failure, searching, pending);
             emit transcriptionFailed(QStringLiteral("Transcription failed: ") +
                                      failure.description);
@@ -235,7 +243,7 @@ void TranscriptionFlow::retryPieces(const PendingRecording &pending)
     // The whole run counts as one request.
     if (!startTranscription(file, pending.timestamp, false, pending))
         return;
-    auto *run = new PieceRetryRun(file, *pending.pieces, *m_whisper, this);
+    auto *run = new PieceRetryRun(file, *pending.pieces, *m_whisper, *m_context.folders, this);
     PieceTranscription *pieces = run->pieces;
     connect(pieces, &PieceTranscription::pieceStarted, this,
             [this, &kept, id = pending.id](int i, int n) {
@@ -254,6 +262,8 @@ void TranscriptionFlow::retryPieces(const PendingRecording &pending)
                 progress.failedPiece = index;
                 progress.texts = pieces->texts().mid(0, index);
                 const RelayFailure failure = pieces->lastFailure();
+                if (failure.kind == RelayFailure::Kind::busy)
+                    emit relayBusy(failure.retryAfterSeconds);
                 hold(file, pending.timestamp, pieces->failureKind(), &failure, false, pending,
                      &progress);
                 emit transcriptionFailed(QStringLiteral("Transcription failed (piece %1 of %2): %3")

@@ -48,6 +48,9 @@ public:
 signals:
     void transcriptionFailed(const QString &reason);
     void pendingRetryEnded(const QString &id, bool becameNote);
+    // The relay answered busy to a recording, asking to wait retryAfterSeconds (-1: it did not
+    // say); emitted before the recording is kept.
+    void relayBusy(int retryAfterSeconds);
     void pendingPieceStarted(const QString &id, int index, int count);
     void taskFinished();
 

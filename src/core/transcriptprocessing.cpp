@@ -265,7 +265,7 @@ void TranscriptProcessing::finishSpokenReply(const std::optional<QString> &audio
     }
     // After the note's own queued append, so the note exists before its audio starts.
     QMetaObject::invokeMethod(
-        &m_turns, [this, file = *audioFile] { m_speech.playNow(file); }, Qt::QueuedConnection);
+        &m_turns, [this, file = *audioFile] { m_speech.playReply(file); }, Qt::QueuedConnection);
 }
 
 void TranscriptProcessing::handleTranslation(const QString &reply, const Request &request)

@@ -111,6 +111,8 @@ void WhisperState::setAutomaticRetry(bool on)
         connect(m_retrier.get(), &PendingRetrier::retryWanted, this, &WhisperState::retryPending);
         connect(this, &WhisperState::pendingRetryEnded, m_retrier.get(),
                 &PendingRetrier::retryEnded);
+        connect(m_transcription.get(), &TranscriptionFlow::relayBusy, m_retrier.get(),
+                &PendingRetrier::relayBusy);
     }
 }
 

@@ -310,6 +310,11 @@ void HttpExchange::bodyComplete()
     outcome.status = m_status;
     outcome.kind = accepts(m_policy.statusRule, m_status) ? ReplyOutcome::Kind::accepted
                                                           : ReplyOutcome::Kind::refused;
+    const auto retryAfter = m_reply->parser.get().find(http::field::retry_after);
+    if (retryAfter != m_reply->parser.get().end())
+        outcome.retryAfterSeconds = parseRetryAfter(
+            QByteArray(retryAfter->value().data(), qsizetype(retryAfter->value().size())),
+            QDateTime::currentDateTimeUtc());
     outcome.body = std::move(m_reply->parser.get().body());
     finish(std::move(outcome));
 }

@@ -122,9 +122,11 @@ void OpenAIWhisperAPI::deliver(relay::ReplyOutcome outcome, const TranscriptHand
     if (outcome.kind == relay::ReplyOutcome::Kind::accepted)
         transcript = decodeTranscript(outcome.body, &error);
     if (!transcript) {
-        console::print(QStringLiteral("Error: ") + error);
+        // An error status is told by the relay's words or the status, not by the body's form.
+        const RelayFailure failure = relay::failureOf(outcome, error);
+        console::print(QStringLiteral("Error: ") + failure.description);
         if (onFailure)
-            onFailure(relay::failureOf(outcome, error));
+            onFailure(failure);
         return;
     }
     if (onTranscript)

@@ -3,6 +3,7 @@
 #include "services/requestbody.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
@@ -30,7 +31,14 @@ struct ReplyOutcome {
     QByteArray body;       // accepted: the whole body; refused: as much as arrived
     QString description;   // only for failed: one line for the console
     bool timedOut = false; // only for failed: the transfer stayed silent too long
+    // The reply's Retry-After, in seconds from its arrival; -1 when it sent none (or one that
+    // does not parse).
+    int retryAfterSeconds = -1;
 };
+
+// A Retry-After value, either delay-seconds or an HTTP date (taken relative to now), in seconds
+// (a date already past gives 0); -1 when it is neither.
+int parseRetryAfter(const QByteArray &value, const QDateTime &now);
 
 struct ReplyPolicy {
     StatusRule statusRule = StatusRule::any;

@@ -6,9 +6,14 @@
 #include "core/failurenotices.h"
 #include "core/pendingrecordings.h"
 #include "core/pendingretrier.h"
+#include "core/relaystatus.h"
 #include "flowfixture.h"
+#include "platform/scheduler.h"
 #include "sentaudio.h"
+#include "services/relaytransport.h"
+#include "support/consolecapture.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <numeric>
@@ -85,7 +90,14 @@ struct PendingFixture : FlowFixture {
     }
 };
 
+// The relay refuses the recording for good (an error status other than busy).
 ScriptedReply refusal()
+{
+    return ScriptedReply::json(500, R"({"error":{"message":"engine failed"}})");
+}
+
+// The relay has no room for it now.
+ScriptedReply busy()
 {
     return ScriptedReply::json(503, R"({"error":{"message":"engine busy"}})");
 }
@@ -115,8 +127,12 @@ private slots:
             << "timedOut" << false << false << ScriptedReply::silent() << "did not answer in time";
         QTest::newRow("error status, relay's own words")
             << "errorStatus" << false << false
-            << ScriptedReply::json(503, R"({"error":{"message":"engine failed to start"}})")
+            << ScriptedReply::json(500, R"({"error":{"message":"engine failed to start"}})")
             << "engine failed to start";
+        QTest::newRow("error status, no words")
+            << "errorStatus" << false << false << ScriptedReply::json(502, "")
+            << "could not transcribe";
+        QTest::newRow("relay busy") << "busy" << false << false << busy() << "busy, retrying";
         QTest::newRow("unreadable reply")
             << "unreadableReply" << false << false << ScriptedReply::json(200, "<html>")
             << "could not be read";
@@ -242,7 +258,7 @@ private slots:
         QCOMPARE(f.piecesSentSince(0), slice(pieces, 0, failAt + 1));
         QVERIFY2(f.documentsAudio().isEmpty(), qPrintable(f.documentsAudio().join(' ')));
         QCOMPARE(f.state->failureNotices()->count(), 1);
-        QVERIFY(f.state->failureNotices()->texts().first().contains("engine busy"));
+        QVERIFY(f.state->failureNotices()->texts().first().contains("engine failed"));
         QTRY_VERIFY(!f.state->isProcessing());
         import.reset();
 
@@ -521,7 +537,7 @@ private slots:
         QCOMPARE(f.pending().items()[0].id, id);
         QCOMPARE(f.pending().items()[1].audioFilename, QStringLiteral("ORPHAN.wav"));
 
-        f.relay.enqueue("openai-whisper", ScriptedReply::json(503, "{}"));
+        f.relay.enqueue("openai-whisper", ScriptedReply::json(500, "{}"));
         QSignalSpy ended(f.state.get(), &WhisperState::pendingRetryEnded);
         QVERIFY(f.state->retryPending(id));
         QTRY_COMPARE(ended.count(), 1);
@@ -570,6 +586,74 @@ private slots:
         QVERIFY(capabilityProbes >= 1);
         QCOMPARE(transcriptions, 5);
         QCOMPARE(f.state->messages().size(), 2);
+    }
+
+    // A relay that is not there is probed again and again, with growing pauses, however fast
+    // each probe fails (here at once, on a later turn, before the probe's timer is deleted).
+    void absentRelayProbedUntilTheLongestPause()
+    {
+        FakePlatform platform;
+        PendingRecordings pending(QDir(platform.root()).filePath("Pending"));
+        const QString recording = QDir(platform.root()).filePath("REC.wav");
+        QVERIFY(audiofixtures::writeWav(recording, audiofixtures::sound(16000)));
+        QString error;
+        QVERIFY2(pending.keep(recording, "2026-12-14 10:00", FailureKind::unreachable, {}, &error),
+                 qPrintable(error));
+        RelayTransport network;
+        RelayRequestSettings settings;
+        settings.baseUrl = RelayAddress("no relay here");
+        RelayStatus relay(network, settings);
+        const Scheduler scheduler(0.001);
+        PendingRetrier retrier(pending, relay, scheduler);
+        QSignalSpy wanted(&retrier, &PendingRetrier::retryWanted);
+        // 10 + 20 + 40 + 80 + 160 app seconds of pauses: 310 ms.
+        QTRY_COMPARE(retrier.pauseSeconds(), PendingRetrier::longestPauseSeconds);
+        QCOMPARE(wanted.count(), 0);
+    }
+
+    // A busy relay (503, with or without Retry-After) keeps the recording with the reason busy,
+    // says so, and the automatic retry tries again, never before the wait the relay asked for,
+    // and never gives up, until the relay has room. No failure reads as a reply without a text.
+    void busyRelayRetriedUntilItHasRoom()
+    {
+        PendingFixture f;
+        ConsoleCapture console;
+        // 1 app second is 10 ms: the back-off starts at 50 ms, a 30 s Retry-After is 300 ms.
+        f.platform.scheduler.setScale(0.01);
+        ScriptedReply asksToWait = busy();
+        asksToWait.headers << qMakePair(QByteArray("Retry-After"), QByteArray("30"));
+        // Busy three times (the last without Retry-After), then room.
+        f.relay.enqueue("openai-whisper", asksToWait);
+        f.relay.enqueue("openai-whisper", asksToWait);
+        f.relay.enqueue("openai-whisper", busy());
+        f.relay.enqueue("openai-whisper", FlowFixture::transcriptReply("room at last"));
+        f.relay.setDefaultReply(ScriptedReply::json(200, R"({"models":[]})"));
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> sent; // when each transcription request arrived
+        QObject::connect(&f.relay, &FakeRelay::requestReceived, [&] {
+            if (f.relay.requests().last().service() == "openai-whisper")
+                sent << clock.elapsed();
+        });
+        f.state->setAutomaticRetry(true);
+        f.transcribeFresh();
+        QTRY_COMPARE(f.pending().count(), 1);
+        QCOMPARE(f.pending().items().first().reason, FailureKind::busy);
+        QCOMPARE(f.pending().data(f.pending().index(0), PendingRecordings::ReasonRole).toString(),
+                 QStringLiteral("The relay is busy, retrying"));
+        const QString notice = f.state->failureNotices()->texts().value(0);
+        QVERIFY2(notice.contains("busy, retrying") && notice.contains("engine busy"),
+                 qPrintable(notice));
+
+        QVERIFY(f.waitForNotes(1, 20000));
+        QCOMPARE(f.state->messages().first().text, QStringLiteral("room at last"));
+        QTRY_COMPARE(f.pending().count(), 0);
+        QCOMPARE(sent.size(), 4);
+        // Never before the 30 s the relay asked for (300 ms here).
+        QVERIFY2(sent[1] - sent[0] >= 300 && sent[2] - sent[1] >= 300,
+                 qPrintable(QString("%1 %2 %3").arg(sent[0]).arg(sent[1]).arg(sent[2])));
+        QVERIFY(!console.lines().join('\n').contains("\"text\" member"));
+        QTRY_COMPARE(f.state->failureNotices()->count(), 0);
     }
 };
 

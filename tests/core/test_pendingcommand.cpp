@@ -91,7 +91,8 @@ private slots:
         QCOMPARE(unknown.err.count('\n'), 1);
         QCOMPARE(pendingOf(home.path(), stopped).size(), 2);
 
-        // Retrying all while one still fails: exit 1, the note printed, the failure kept.
+        // Retrying all while the relay is busy for one: exit 1, the note printed, the recording
+        // kept as busy.
         relay.enqueue("openai-whisper",
                       ScriptedReply::json(200, R"({"text":"back from the relay"})"));
         relay.enqueue("openai-whisper",
@@ -105,7 +106,7 @@ private slots:
         pending = pendingOf(home.path(), stopped);
         QCOMPARE(pending.size(), 1);
         QCOMPARE(pending[0].toObject()["id"].toString(), second);
-        QCOMPARE(pending[0].toObject()["reason"].toString(), QStringLiteral("errorStatus"));
+        QCOMPARE(pending[0].toObject()["reason"].toString(), QStringLiteral("busy"));
         Q_UNUSED(first);
 
         // Discard removes the item and its audio.

@@ -57,9 +57,46 @@ private slots:
             QVERIFY(f.console.anyStartsWith("Audio URL: file://"));
             QCOMPARE(f.platform.audioSession.calls.mid(f.platform.audioSession.calls.size() - 3),
                      QStringList({"deactivate", "category:playback", "activate"}));
+            // Played once, the synthesis file goes; the kept copy stays.
+            const QString reply = f.platform.players.last()->source();
+            QVERIFY(QFile::exists(reply));
+            f.platform.players.last()->finish(true);
+            QTRY_VERIFY(!QFile::exists(reply));
+            QCOMPARE(QFile::exists(QDir(f.platform.documentsFolder()).filePath(kept)), keptMp3);
         } else {
             QVERIFY(f.platform.players.created.isEmpty());
         }
+    }
+
+    // A reply is removed when another sound takes the player before it ends, and when the app
+    // goes while it plays.
+    void replyFileGoesWhenNoLongerPlayed()
+    {
+        FlowFixture f;
+        f.state->setPlaySound(true);
+        f.state->setArchiveSound(false);
+        f.state->setAutoTranslate(true);
+        for (const char *words : {"Uno", "Dos"}) {
+            f.relay.enqueue("openai-gpt", FlowFixture::chatReply(words));
+            f.relay.enqueue("azure-text2speech", ScriptedReply::bytes(200, words, "audio/mpeg"));
+        }
+        f.state->processTranscript("One", "t", f.writeRecording("A.wav"), {});
+        QVERIFY(f.waitForNotes(1));
+        QTRY_VERIFY(f.platform.players.last());
+        QPointer<FakeAudioPlayer> first = f.platform.players.last();
+        const QString firstReply = first->source();
+        QVERIFY(QFile::exists(firstReply));
+        // The second reply comes while the first still plays.
+        f.state->processTranscript("Two", "t", f.writeRecording("B.wav"), {});
+        QVERIFY(f.waitForNotes(2));
+        QTRY_VERIFY(f.platform.players.last() && f.platform.players.last() != first);
+        const QString secondReply = f.platform.players.last()->source();
+        QVERIFY(!QFile::exists(firstReply));
+        f.settle();
+        QVERIFY(QFile::exists(secondReply));
+        // The app goes while the second plays.
+        f.state.reset();
+        QVERIFY(!QFile::exists(secondReply));
     }
 
     void voiceAndStyle()

@@ -18,6 +18,7 @@ namespace {
 struct Outcome {
     QStringList transcripts;
     QStringList failures;
+    QList<RelayFailure> relayFailures;
     int calls() const { return int(transcripts.size() + failures.size()); }
 };
 
@@ -41,7 +42,10 @@ public:
     {
         client.transcribe(
             path, language, [&outcome](const QString &text) { outcome.transcripts << text; },
-            [&outcome](const RelayFailure &failure) { outcome.failures << failure.description; });
+            [&outcome](const RelayFailure &failure) {
+                outcome.failures << failure.description;
+                outcome.relayFailures << failure;
+            });
     }
 
     FakeRelay relay;
@@ -77,6 +81,8 @@ private slots:
     void transcriptIsScriptConverted_data();
     void transcriptIsScriptConverted();
     void destroyedClientCallsNothing();
+    void errorReplies_data();
+    void errorReplies();
 
 private:
     ConsoleCapture m_console;
@@ -163,6 +169,72 @@ void TestWhisper::printsAudioUrl()
     fixture.transcribe(path, outcome);
 
     QCOMPARE(m_console.lines().last(), "Audio URL: file://" + path);
+}
+
+void TestWhisper::errorReplies_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("retryAfter"); // empty: no header
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QString>("described");
+    QTest::addColumn<int>("leastWait"); // -1: none given
+    QTest::addColumn<int>("mostWait");
+
+    const QByteArray busyWords = R"({"error":{"message":"engine busy"}})";
+    QTest::newRow("busy, seconds to wait")
+        << 503 << busyWords << QByteArray("7") << true << "engine busy" << 7 << 7;
+    QTest::newRow("busy, no wait given, no words")
+        << 503 << QByteArray() << QByteArray() << true << "The relay is busy." << -1 << -1;
+    const QByteArray inAMinute = QDateTime::currentDateTimeUtc()
+                                     .addSecs(60)
+                                     .toString(Qt::RFC2822Date)
+                                     .replace("+0000", "GMT")
+                                     .toLatin1();
+    QTest::newRow("busy, a date to wait for")
+        << 503 << busyWords << inAMinute << true << "busy" << 50 << 60;
+    QTest::newRow("busy, a wait that does not parse")
+        << 503 << busyWords << QByteArray("soon") << true << "busy" << -1 << -1;
+    QTest::newRow("error page without words")
+        << 502 << QByteArray("<html>Bad gateway</html>") << QByteArray() << false
+        << "The relay answered 502 (Bad Gateway)." << -1 << -1;
+    QTest::newRow("relay's own words")
+        << 400 << QByteArray(R"({"error":{"message":"Invalid file."}})") << QByteArray() << false
+        << "Invalid file." << -1 << -1;
+    QTest::newRow("words as a plain string") << 413 << QByteArray(R"({"error":"too large"})")
+                                             << QByteArray() << false << "too large" << -1 << -1;
+}
+
+// An error reply is described by the relay's words or by its status, never by what its body
+// lacks; 503 is busy, with the wait the relay asked for.
+void TestWhisper::errorReplies()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, retryAfter);
+    QFETCH(bool, busy);
+    QFETCH(QString, described);
+    QFETCH(int, leastWait);
+    QFETCH(int, mostWait);
+
+    Fixture fixture;
+    ScriptedReply reply = ScriptedReply::bytes(status, body, "application/json");
+    if (!retryAfter.isEmpty())
+        reply.headers << qMakePair(QByteArray("Retry-After"), retryAfter);
+    fixture.relay.enqueue(reply);
+    Outcome outcome;
+    fixture.transcribe(fixture.writeAudio("audio"), outcome);
+    QTRY_COMPARE(outcome.calls(), 1);
+
+    QCOMPARE(outcome.relayFailures.size(), 1);
+    const RelayFailure &failure = outcome.relayFailures.first();
+    QCOMPARE(failure.kind, busy ? RelayFailure::Kind::busy : RelayFailure::Kind::errorStatus);
+    QCOMPARE(failure.isNetwork(), busy);
+    QCOMPARE(failure.status, status);
+    QVERIFY2(failure.description.contains(described), qPrintable(failure.description));
+    QVERIFY2(!failure.description.contains("member"), qPrintable(failure.description));
+    QVERIFY(failure.retryAfterSeconds >= leastWait && failure.retryAfterSeconds <= mostWait);
+    QCOMPARE(m_console.lines().last(), "Error: " + failure.description);
 }
 
 void TestWhisper::replies_data()

@@ -184,6 +184,8 @@ QString ChatServiceSettings::describe(const RelayFailure &failure) const
             .arg(m_state ? m_state->context().relay.baseUrl.text() : QString());
     case RelayFailure::Kind::timedOut:
         return tr("The chat service did not answer in time.");
+    case RelayFailure::Kind::busy:
+        return tr("The relay is busy; try again in a moment.");
     case RelayFailure::Kind::errorStatus:
         if (!failure.relayMessage.isEmpty())
             return tr("The relay answered with an error (%1): %2")
