@@ -10,7 +10,7 @@
 # "vanished" (no -no-obsolete): test_translations fails on them until they are removed by hand.
 set(talvio_ts_dir ${PROJECT_SOURCE_DIR}/resources/translations)
 set(talvio_ui_languages
-  es ja zh_CN zh_TW)
+  ar da de es fi fr hi id it ja ko ms nl pl pt ru sv th tr vi zh_CN zh_TW)
 set(talvio_ts_files)
 foreach(language IN LISTS talvio_ui_languages)
   list(APPEND talvio_ts_files ${talvio_ts_dir}/talvio_${language}.ts)

@@ -1,5 +1,6 @@
 #include "ui/shell/apptranslations.h"
 
+#include "audio/language.h"
 #include "platform/console.h"
 #include "ui/common/fonts.h"
 
@@ -40,10 +41,13 @@ QString choose(const QStringList &uiLanguages)
         const QString language = subtags.first().toLower();
         if (language == QLatin1String("zh"))
             return isTraditional(subtags) ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
-        if (language == QLatin1String("ja") || language == QLatin1String("es"))
-            return language;
         if (language == QLatin1String("en"))
             return {};
+        // Every other language of the app's list has its file under its code.
+        for (Language known : languages::allCases()) {
+            if (languages::code(known) == language)
+                return language;
+        }
     }
     return {};
 }

@@ -104,9 +104,13 @@ void TestSettingsRules::translationChoice_data()
     QTest::newRow("simplified in Singapore") << QStringList{"zh-Hans-SG"} << "zh_CN";
     QTest::newRow("japanese") << QStringList{"ja-JP"} << "ja";
     QTest::newRow("spanish of Mexico") << QStringList{"es-MX"} << "es";
+    QTest::newRow("french of Canada") << QStringList{"fr-CA"} << "fr";
+    QTest::newRow("portuguese of Brazil") << QStringList{"pt_BR.UTF-8"} << "pt";
+    QTest::newRow("arabic of Egypt") << QStringList{"ar-EG"} << "ar";
+    QTest::newRow("malay") << QStringList{"ms-MY"} << "ms";
     QTest::newRow("english first wins") << QStringList{"en-US", "ja-JP"} << "";
-    QTest::newRow("unknown first is skipped") << QStringList{"fr-FR", "es-ES"} << "es";
-    QTest::newRow("nothing known") << QStringList{"de-DE", "fr"} << "";
+    QTest::newRow("unknown first is skipped") << QStringList{"nb-NO", "es-ES"} << "es";
+    QTest::newRow("nothing known") << QStringList{"he-IL", "nb"} << "";
     QTest::newRow("empty") << QStringList{} << "";
 }
 
@@ -151,7 +155,7 @@ void TestSettingsRules::sampleSoundNames()
     QCOMPARE(samplesound::key(true), QStringLiteral("en2es"));
     QCOMPARE(samplesound::key(false), QStringLiteral("en2esman"));
     // No language names other resources: every translation plays the shipped samples.
-    for (const char *language : {"es", "ja", "zh-Hans", "zh-Hant"}) {
+    for (const char *language : {"es", "ja", "zh-Hans", "zh-Hant", "de", "ar", "th"}) {
         apptranslations::install(*QCoreApplication::instance(), {QLatin1String(language)});
         QCOMPARE(samplesound::resourceName(true), QStringLiteral("en2es"));
         QCOMPARE(samplesound::resourceName(false), QStringLiteral("en2esman"));
