@@ -52,6 +52,27 @@ QString choose(const QStringList &uiLanguages)
     return {};
 }
 
+QStringList names()
+{
+    QStringList result{QStringLiteral("en")};
+    for (Language language : languages::allCases()) {
+        if (language == Language::English)
+            continue;
+        if (language == Language::Chinese)
+            result << QStringLiteral("zh_CN") << QStringLiteral("zh_TW");
+        else
+            result << languages::code(language);
+    }
+    return result;
+}
+
+QStringList preferring(const QString &appLanguage, const QStringList &uiLanguages)
+{
+    if (!names().contains(appLanguage))
+        return uiLanguages;
+    return QStringList{appLanguage} + uiLanguages;
+}
+
 QString install(QCoreApplication &app, const QStringList &uiLanguages)
 {
     if (s_installed) {

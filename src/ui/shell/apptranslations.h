@@ -16,6 +16,13 @@ namespace apptranslations {
 // script "Hant" or, without a script, in Taiwan, Hong Kong and Macau.
 QString choose(const QStringList &uiLanguages);
 
+// Every name choose() can give, English's "en" first: what the stored "appLanguage" may hold.
+QStringList names();
+
+// The UI languages to choose from when the user picked appLanguage in the settings: that one
+// first, then the system's. An empty or unknown appLanguage leaves the system's.
+QStringList preferring(const QString &appLanguage, const QStringList &uiLanguages);
+
 // Installs the translation chosen for uiLanguages into the application, replacing the one a
 // previous call installed. Call it before the QML is loaded. Returns the chosen name ("" for
 // English).

@@ -24,6 +24,8 @@ private slots:
     void chineseLocaleOfQLocale();
     void translationChoice_data();
     void translationChoice();
+    void appLanguageOverridesTheSystem_data();
+    void appLanguageOverridesTheSystem();
     void installedTranslationAndFallback();
     void sampleSoundNames();
     void sineWavePoints_data();
@@ -119,6 +121,33 @@ void TestSettingsRules::translationChoice()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
     QCOMPARE(apptranslations::choose(uiLanguages), chosen);
+}
+
+void TestSettingsRules::appLanguageOverridesTheSystem_data()
+{
+    QTest::addColumn<QString>("appLanguage");
+    QTest::addColumn<QStringList>("system");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("none chosen: the system's") << "" << QStringList{"ja-JP"} << "ja";
+    QTest::newRow("french over japanese") << "fr" << QStringList{"ja-JP"} << "fr";
+    QTest::newRow("english over japanese") << "en" << QStringList{"ja-JP"} << "";
+    QTest::newRow("traditional Chinese over english") << "zh_TW" << QStringList{"en-US"} << "zh_TW";
+    QTest::newRow("simplified Chinese over traditional")
+        << "zh_CN" << QStringList{"zh-Hant-TW"} << "zh_CN";
+    QTest::newRow("unknown stored value: the system's") << "xx" << QStringList{"de-DE"} << "de";
+    QTest::newRow("a language name is no translation name")
+        << "French" << QStringList{"es-ES"} << "es";
+}
+
+void TestSettingsRules::appLanguageOverridesTheSystem()
+{
+    QFETCH(QString, appLanguage);
+    QFETCH(QStringList, system);
+    QFETCH(QString, chosen);
+    QCOMPARE(apptranslations::choose(apptranslations::preferring(appLanguage, system)), chosen);
+    // Every name the setting accepts is a translation the app chooses.
+    for (const QString &name : apptranslations::names())
+        QCOMPARE(apptranslations::choose({name}), name == QLatin1String("en") ? QString() : name);
 }
 
 void TestSettingsRules::installedTranslationAndFallback()
