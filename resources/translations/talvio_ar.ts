@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>%1 notes deleted</source>
-        <translation>حُذفت %1 ملاحظات</translation>
+        <translation>الملاحظات المحذوفة: %1</translation>
     </message>
     <message>
         <source>Undo</source>

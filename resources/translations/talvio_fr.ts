@@ -865,8 +865,8 @@
     <message numerus="yes">
         <source>%1 of %n pieces done</source>
         <translation>
-            <numerusform>%1 morceau terminé sur %n</numerusform>
-            <numerusform>%1 morceaux terminés sur %n</numerusform>
+            <numerusform>%1 sur %n morceau terminé</numerusform>
+            <numerusform>%1 sur %n morceaux terminés</numerusform>
         </translation>
     </message>
     <message numerus="yes">

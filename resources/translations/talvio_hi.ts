@@ -865,8 +865,8 @@
     <message numerus="yes">
         <source>%1 of %n pieces done</source>
         <translation>
-            <numerusform>%n में से %1 हिस्सा पूरा</numerusform>
-            <numerusform>%n में से %1 हिस्से पूरे</numerusform>
+            <numerusform>पूरे हुए हिस्से: %1/%n</numerusform>
+            <numerusform>पूरे हुए हिस्से: %1/%n</numerusform>
         </translation>
     </message>
     <message numerus="yes">

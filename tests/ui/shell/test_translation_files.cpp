@@ -204,7 +204,9 @@ void TestTranslationFiles::upToDateWithTheCode()
     for (const QString &name : expectedNames()) {
         const TsFile ts = readTs(copies.filePath(QFileInfo(tsPath(name)).fileName()));
         QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
-        const QStringList found = problems(ts);
+        // Only what lupdate changed: the rest is complete()'s.
+        const QStringList found = problems(ts).filter(
+            QRegularExpression(QStringLiteral("^(unfinished|vanished|obsolete): ")));
         QVERIFY2(found.isEmpty(),
                  qPrintable(QStringLiteral("talvio_%1.ts is behind the code (run "
                                            "update_translations and translate):\n%2")
