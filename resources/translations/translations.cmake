@@ -7,7 +7,7 @@
 # sources: the screens and the core, app and desktop texts they show. lupdate is given the list
 # of files with the include path, rather than a folder to walk, so that it sees each class's
 # header and files each text under its class. Texts that left the code stay in the files as
-# "vanished" (no -no-obsolete): test_translations fails on them until they are removed by hand.
+# "vanished" (no -no-obsolete): test_translation_files fails on them until they are removed by hand.
 set(talvio_ts_dir ${PROJECT_SOURCE_DIR}/resources/translations)
 set(talvio_ui_languages
   ar da de es fi fr hi id it ja ko ms nl pl pt ru sv th tr vi zh_CN zh_TW)
