@@ -53,6 +53,51 @@
     </message>
 </context>
 <context>
+    <name>AudioImport</name>
+    <message>
+        <source>Cannot import %1: no temporary folder</source>
+        <translation>No se puede importar %1: no hay carpeta temporal</translation>
+    </message>
+    <message>
+        <source>Cannot place the recording: %1</source>
+        <translation>No se puede guardar la grabación: %1</translation>
+    </message>
+    <message>
+        <source>Decoding</source>
+        <translation>Decodificando</translation>
+    </message>
+    <message>
+        <source>Cannot transcribe %1: %2</source>
+        <translation>No se puede transcribir %1: %2</translation>
+    </message>
+    <message>
+        <source>The monthly limit of 1000 transcriptions has been reached.</source>
+        <translation>Se alcanzó el límite mensual de 1000 transcripciones.</translation>
+    </message>
+    <message numerus="yes">
+        <source>piece %1 of %n</source>
+        <translation>
+            <numerusform>fragmento %1 de %n</numerusform>
+            <numerusform>fragmento %1 de %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Transcription failed (piece %1 of %n): %2</source>
+        <translation>
+            <numerusform>La transcripción falló (fragmento %1 de %n): %2</numerusform>
+            <numerusform>La transcripción falló (fragmento %1 de %n): %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1</source>
+        <translation>La transcripción falló: %1</translation>
+    </message>
+    <message>
+        <source>The transcript is empty.</source>
+        <translation>La transcripción está vacía.</translation>
+    </message>
+</context>
+<context>
     <name>AutoTranslateAnimationView</name>
     <message>
         <source>🇬🇧English</source>
@@ -80,6 +125,135 @@
     </message>
 </context>
 <context>
+    <name>ChatService</name>
+    <message>
+        <source>There is no folder to keep it</source>
+        <translation>No hay ninguna carpeta donde guardarla</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>No se pudo eliminar %1</translation>
+    </message>
+    <message>
+        <source>A key is one line</source>
+        <translation>Una clave ocupa una sola línea</translation>
+    </message>
+    <message>
+        <source>Could not create the folder of %1</source>
+        <translation>No se pudo crear la carpeta de %1</translation>
+    </message>
+    <message>
+        <source>Give the full address, starting with http:// or https://</source>
+        <translation>Escribe la dirección completa, empezando por http:// o https://</translation>
+    </message>
+</context>
+<context>
+    <name>ChatServiceSection</name>
+    <message>
+        <source>Chat service</source>
+        <translation>Servicio de chat</translation>
+    </message>
+    <message>
+        <source>Polish, translation, interpretation, answers and hashtags need a chat service. Give an OpenAI-compatible chat address: Ollama&apos;s is http://127.0.0.1:11434/v1/chat/completions, llama.cpp&apos;s server&apos;s http://127.0.0.1:8080/v1/chat/completions. The relay the app starts for itself uses it at once; a relay you run yourself takes its own options (&quot;Chat&quot; in its README).</source>
+        <translation>Pulir, traducir, interpretar, responder y etiquetar necesitan un servicio de chat. Indica una dirección de chat compatible con OpenAI: la de Ollama es http://127.0.0.1:11434/v1/chat/completions y la del servidor de llama.cpp, http://127.0.0.1:8080/v1/chat/completions. El relé que inicia la app la usa al momento; un relé que ejecutes tú usa sus propias opciones («Chat» en su README).</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>for example llama3.2</source>
+        <translation>por ejemplo llama3.2</translation>
+    </message>
+    <message>
+        <source>Model when &quot;GPT-4&quot; is chosen (optional)</source>
+        <translation>Modelo cuando se elige «GPT-4» (opcional)</translation>
+    </message>
+    <message>
+        <source>the same as above</source>
+        <translation>el mismo que arriba</translation>
+    </message>
+    <message>
+        <source>Key (kept: %1)</source>
+        <translation>Clave (guardada: %1)</translation>
+    </message>
+    <message>
+        <source>Key (optional)</source>
+        <translation>Clave (opcional)</translation>
+    </message>
+    <message>
+        <source>type a new key to replace it</source>
+        <translation>escribe una clave nueva para sustituirla</translation>
+    </message>
+    <message>
+        <source>none needed for a local server</source>
+        <translation>no hace falta para un servidor local</translation>
+    </message>
+    <message>
+        <source>Keep key</source>
+        <translation>Guardar clave</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Quitar clave</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Probar</translation>
+    </message>
+</context>
+<context>
+    <name>ChatServiceSettings</name>
+    <message>
+        <source>Type the key first.</source>
+        <translation>Escribe primero la clave.</translation>
+    </message>
+    <message>
+        <source>The key was not kept: %1</source>
+        <translation>No se guardó la clave: %1</translation>
+    </message>
+    <message>
+        <source>The key was not removed: %1</source>
+        <translation>No se quitó la clave: %1</translation>
+    </message>
+    <message>
+        <source>Testing…</source>
+        <translation>Probando…</translation>
+    </message>
+    <message>
+        <source>The chat service answered, with an empty reply.</source>
+        <translation>El servicio de chat respondió, con una respuesta vacía.</translation>
+    </message>
+    <message>
+        <source>The chat service answered: “%1”</source>
+        <translation>El servicio de chat respondió: «%1»</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached at %1.</source>
+        <translation>No se pudo contactar con el relé en %1.</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer in time.</source>
+        <translation>El servicio de chat no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The relay answered with an error (%1): %2</source>
+        <translation>El relé respondió con un error (%1): %2</translation>
+    </message>
+    <message>
+        <source>The relay answered with an error (%1).</source>
+        <translation>El relé respondió con un error (%1).</translation>
+    </message>
+    <message>
+        <source>The answer could not be read: %1</source>
+        <translation>No se pudo leer la respuesta: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClearAllDialog</name>
     <message>
         <source>Clear All Messages?</source>
@@ -99,6 +273,115 @@
     </message>
 </context>
 <context>
+    <name>DesktopSection</name>
+    <message>
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>Seguir en la bandeja al cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the window quits.</source>
+        <translation>Este escritorio no tiene bandeja: al cerrar la ventana se sale.</translation>
+    </message>
+    <message>
+        <source>Type new notes into the active window</source>
+        <translation>Escribir las notas nuevas en la ventana activa</translation>
+    </message>
+    <message>
+        <source>Export notes…</source>
+        <translation>Exportar notas…</translation>
+    </message>
+    <message>
+        <source>Export notes</source>
+        <translation>Exportar notas</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Texto sin formato (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exported to %1. Click to show the folder.</source>
+        <translation>Exportado a %1. Haz clic para abrir la carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut; you can change its keys in your system settings.</source>
+        <translation>«Iniciar/detener grabación» está registrado como atajo global; puedes cambiar sus teclas en la configuración del sistema.</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut: %1. You can change it in your system settings.</source>
+        <translation>«Iniciar/detener grabación» está registrado como atajo global: %1. Puedes cambiarlo en la configuración del sistema.</translation>
+    </message>
+    <message>
+        <source>To start and stop recording from anywhere, bind the command &quot;talvio toggle&quot; to a key in your desktop&apos;s keyboard settings (GNOME: Settings &gt; Keyboard &gt; Custom Shortcuts; KDE: System Settings &gt; Shortcuts &gt; Add Command).</source>
+        <translation>Para iniciar y detener la grabación desde cualquier lugar, asigna el comando &quot;talvio toggle&quot; a una tecla en la configuración de teclado de tu escritorio (GNOME: Configuración &gt; Teclado &gt; Atajos personalizados; KDE: Preferencias del sistema &gt; Atajos &gt; Añadir orden).</translation>
+    </message>
+    <message>
+        <source>Notes recorded from the shortcut or the tray are typed where you were working.</source>
+        <translation>Las notas grabadas desde el atajo o la bandeja se escriben donde estabas trabajando.</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: new notes are only copied.</source>
+        <translation>No disponible en este escritorio: las notas nuevas solo se copian.</translation>
+    </message>
+    <message>
+        <source>There are no notes to export.</source>
+        <translation>No hay notas que exportar.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EmbeddedRelay</name>
+    <message>
+        <source>Nothing answers at %1 and talvio-relay was not found to start there</source>
+        <translation>Nada responde en %1 y no se encontró talvio-relay para iniciarlo allí</translation>
+    </message>
+    <message>
+        <source>Could not start %1: %2</source>
+        <translation>No se pudo iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not start the relay at %1: %2</source>
+        <translation>No se pudo iniciar el relé en %1: %2</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>it stopped</source>
+        <translation>se detuvo</translation>
+    </message>
+</context>
+<context>
     <name>ExpressionPolishAnimationView</name>
     <message>
         <source>Me and my friend was gonna go to the movies, but they was all sold out.</source>
@@ -107,6 +390,97 @@
     <message>
         <source>My friend and I were going to go to the movies, but they were all sold out.</source>
         <translation>Mi amigo y yo íbamos a ir al cine, pero las entradas estaban agotadas.</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>The relay could not be reached</source>
+        <translation>No se pudo contactar con el relé</translation>
+    </message>
+    <message>
+        <source>The relay did not answer in time</source>
+        <translation>El relé no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>The relay refused the recording</source>
+        <translation>El relé rechazó la grabación</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read</source>
+        <translation>No se pudo leer la respuesta del relé</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>No se reconoció ninguna voz</translation>
+    </message>
+    <message>
+        <source>Monthly limit reached</source>
+        <translation>Se alcanzó el límite mensual</translation>
+    </message>
+    <message>
+        <source>The recording could not be read</source>
+        <translation>No se pudo leer la grabación</translation>
+    </message>
+    <message>
+        <source>The recording could not start</source>
+        <translation>No se pudo iniciar la grabación</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer</source>
+        <translation>El servicio de chat no respondió</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken</source>
+        <translation>No se pudo leer en voz alta la respuesta</translation>
+    </message>
+    <message>
+        <source>The relay at %1 could not be reached. Check that it is running and that the network is up; the recording is kept and sent again when the relay answers.</source>
+        <translation>No se pudo contactar con el relé en %1. Comprueba que esté en marcha y que haya red; la grabación se guarda y se enviará de nuevo cuando el relé responda.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 did not answer in time. The recording is kept and sent again when the relay answers.</source>
+        <translation>El relé en %1 no respondió a tiempo. La grabación se guarda y se enviará de nuevo cuando el relé responda.</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read. The recording is kept: retry it from the list.</source>
+        <translation>No se pudo leer la respuesta del relé. La grabación se guarda: vuelve a intentarlo desde la lista.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised in the recording. It is kept: retry or discard it from the list.</source>
+        <translation>No se reconoció ninguna voz en la grabación. Se guarda: vuelve a intentarlo o descártala desde la lista.</translation>
+    </message>
+    <message>
+        <source>The monthly limit of 1000 transcriptions has been reached; it starts afresh on %1. The recording is kept until then.</source>
+        <translation>Se alcanzó el límite mensual de 1000 transcripciones; se renueva el %1. La grabación se guarda hasta entonces.</translation>
+    </message>
+    <message>
+        <source>The recording could not be read: %1</source>
+        <translation>No se pudo leer la grabación: %1</translation>
+    </message>
+    <message>
+        <source>No microphone, or the recording could not start: %1</source>
+        <translation>No hay micrófono o no se pudo iniciar la grabación: %1</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer (%1). The note keeps the transcript.</source>
+        <translation>El servicio de chat no respondió (%1). La nota conserva la transcripción.</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken (%1). The note was made without speech.</source>
+        <translation>No se pudo leer en voz alta la respuesta (%1). La nota se creó sin voz.</translation>
+    </message>
+    <message>
+        <source>The relay could not transcribe the recording: “%1”. The recording is kept: retry it from the list.</source>
+        <translation>El relé no pudo transcribir la grabación: «%1». La grabación se guarda: vuelve a intentarlo desde la lista.</translation>
+    </message>
+    <message>
+        <source>The relay could not transcribe the recording. The recording is kept: retry it from the list.</source>
+        <translation>El relé no pudo transcribir la grabación. La grabación se guarda: vuelve a intentarlo desde la lista.</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer: “%1”</source>
+        <translation>El servicio de chat no respondió: «%1»</translation>
     </message>
 </context>
 <context>
@@ -160,6 +534,67 @@
     <message>
         <source>Archive Sound</source>
         <translation>Guardar sonido</translation>
+    </message>
+    <message>
+        <source>Copy new notes to the clipboard</source>
+        <translation>Copiar las notas nuevas al portapapeles</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalShortcutPortal</name>
+    <message>
+        <source>Start/stop recording</source>
+        <translation>Iniciar/detener grabación</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>no hay bus de sesión</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no global shortcuts</source>
+        <translation>el portal del escritorio no tiene atajos globales</translation>
+    </message>
+    <message>
+        <source>the desktop portal made no shortcut session</source>
+        <translation>el portal del escritorio no creó la sesión de atajos</translation>
+    </message>
+    <message>
+        <source>the shortcut was declined</source>
+        <translation>se rechazó el atajo</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind the shortcut</source>
+        <translation>el portal del escritorio no asignó el atajo</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsView</name>
+    <message>
+        <source>Import audio…</source>
+        <translation>Importar audio…</translation>
+    </message>
+    <message>
+        <source>Audio and video files (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</source>
+        <translation>Archivos de audio y vídeo (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -426,6 +861,23 @@
     </message>
 </context>
 <context>
+    <name>PendingRecordings</name>
+    <message numerus="yes">
+        <source>%1 of %n pieces done</source>
+        <translation>
+            <numerusform>%1 de %n fragmento hecho</numerusform>
+            <numerusform>%1 de %n fragmentos hechos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>piece %1 of %n</source>
+        <translation>
+            <numerusform>fragmento %1 de %n</numerusform>
+            <numerusform>fragmento %1 de %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PendingRow</name>
     <message>
         <source>Recording of %1</source>
@@ -482,8 +934,31 @@
         <translation>Este relé no reconoce la voz en %1: consulta «Transcription» en el README del relé para añadir un motor.</translation>
     </message>
     <message>
-        <source>Needs a chat service, which this relay does not offer: see &quot;Chat&quot; in the relay&apos;s README to configure one.</source>
-        <translation>Necesita un servicio de chat que este relé no ofrece: consulta «Chat» en el README del relé para configurarlo.</translation>
+        <source>Needs a chat service, which this relay does not offer: set one up under &lt;a href=&quot;#chat-service&quot;&gt;Chat service&lt;/a&gt;.</source>
+        <translation>Necesita un servicio de chat que este relé no ofrece: configúralo en &lt;a href=&quot;#chat-service&quot;&gt;Servicio de chat&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDesktopKeyboard</name>
+    <message>
+        <source>no session bus</source>
+        <translation>no hay bus de sesión</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no keyboard</source>
+        <translation>el portal del escritorio no ofrece teclado</translation>
+    </message>
+    <message>
+        <source>the desktop portal made no remote desktop session</source>
+        <translation>el portal del escritorio no creó la sesión de escritorio remoto</translation>
+    </message>
+    <message>
+        <source>the keyboard was not granted</source>
+        <translation>no se concedió el teclado</translation>
+    </message>
+    <message>
+        <source>the remote desktop session was closed</source>
+        <translation>se cerró la sesión de escritorio remoto</translation>
     </message>
 </context>
 <context>
@@ -503,6 +978,17 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterBar</name>
+    <message>
+        <source>Showing notes with “%1”</source>
+        <translation>Mostrando notas con «%1»</translation>
+    </message>
+    <message>
+        <source>Show all notes</source>
+        <translation>Mostrar todas las notas</translation>
     </message>
 </context>
 <context>
@@ -539,23 +1025,19 @@ Se convirtió en un símbolo de la contracultura de los años sesenta: las esper
     <message>
         <source>en2es</source>
         <comment>sound name</comment>
-        <translation type="unfinished"></translation>
+        <translation>en2es</translation>
     </message>
     <message>
         <source>en2esman</source>
         <comment>sound name</comment>
-        <translation type="unfinished"></translation>
+        <translation>en2esman</translation>
     </message>
 </context>
 <context>
-    <name>SearchFilterBar</name>
+    <name>StartupProblem</name>
     <message>
-        <source>Showing notes with “%1”</source>
-        <translation>Mostrando notas con «%1»</translation>
-    </message>
-    <message>
-        <source>Show all notes</source>
-        <translation>Mostrar todas las notas</translation>
+        <source>Dismiss</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -563,6 +1045,55 @@ Se convirtió en un símbolo de la contracultura de los años sesenta: las esper
     <message>
         <source>Show all notes</source>
         <translation>Mostrar todas las notas</translation>
+    </message>
+</context>
+<context>
+    <name>TalvioWindow</name>
+    <message>
+        <source>The relay address was not used: %1</source>
+        <translation>No se usó la dirección del relé: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Show Talvio</source>
+        <translation>Mostrar Talvio</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Talvio: recording</source>
+        <translation>Talvio: grabando</translation>
+    </message>
+    <message>
+        <source>Talvio: processing</source>
+        <translation>Talvio: procesando</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Note deleted</source>
+        <translation>Nota eliminada</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted</source>
+        <translation>%1 notas eliminadas</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
     </message>
 </context>
 <context>
@@ -581,224 +1112,6 @@ Se convirtió en un símbolo de la contracultura de los años sesenta: las esper
     <message>
         <source>Male Voice</source>
         <translation>Voz masculina</translation>
-    </message>
-</context>
-<context>
-    <name>failures</name>
-    <message>
-        <source>The relay could not be reached</source>
-        <translation>No se pudo contactar con el relé</translation>
-    </message>
-    <message>
-        <source>The relay did not answer in time</source>
-        <translation>El relé no respondió a tiempo</translation>
-    </message>
-    <message>
-        <source>The relay refused the recording</source>
-        <translation>El relé rechazó la grabación</translation>
-    </message>
-    <message>
-        <source>The relay&apos;s answer could not be read</source>
-        <translation>No se pudo leer la respuesta del relé</translation>
-    </message>
-    <message>
-        <source>No speech was recognised</source>
-        <translation>No se reconoció ninguna voz</translation>
-    </message>
-    <message>
-        <source>Monthly limit reached</source>
-        <translation>Se alcanzó el límite mensual</translation>
-    </message>
-    <message>
-        <source>The recording could not be read</source>
-        <translation>No se pudo leer la grabación</translation>
-    </message>
-    <message>
-        <source>The recording could not start</source>
-        <translation>No se pudo iniciar la grabación</translation>
-    </message>
-    <message>
-        <source>The chat service did not answer</source>
-        <translation>El servicio de chat no respondió</translation>
-    </message>
-    <message>
-        <source>The reply could not be spoken</source>
-        <translation>No se pudo leer en voz alta la respuesta</translation>
-    </message>
-    <message>
-        <source>The relay at %1 could not be reached. Check that it is running and that the network is up; the recording is kept and sent again when the relay answers.</source>
-        <translation>No se pudo contactar con el relé en %1. Comprueba que esté en marcha y que haya red; la grabación se guarda y se enviará de nuevo cuando el relé responda.</translation>
-    </message>
-    <message>
-        <source>The relay at %1 did not answer in time. The recording is kept and sent again when the relay answers.</source>
-        <translation>El relé en %1 no respondió a tiempo. La grabación se guarda y se enviará de nuevo cuando el relé responda.</translation>
-    </message>
-    <message>
-        <source>The relay could not transcribe the recording.</source>
-        <translation>El relé no pudo transcribir la grabación.</translation>
-    </message>
-    <message>
-        <source> The recording is kept: retry it from the list.</source>
-        <translation> La grabación se guarda: vuelve a intentarlo desde la lista.</translation>
-    </message>
-    <message>
-        <source>The relay&apos;s answer could not be read. The recording is kept: retry it from the list.</source>
-        <translation>No se pudo leer la respuesta del relé. La grabación se guarda: vuelve a intentarlo desde la lista.</translation>
-    </message>
-    <message>
-        <source>No speech was recognised in the recording. It is kept: retry or discard it from the list.</source>
-        <translation>No se reconoció ninguna voz en la grabación. Se guarda: vuelve a intentarlo o descártala desde la lista.</translation>
-    </message>
-    <message>
-        <source>The monthly limit of 1000 transcriptions has been reached; it starts afresh on %1. The recording is kept until then.</source>
-        <translation>Se alcanzó el límite mensual de 1000 transcripciones; se renueva el %1. La grabación se guarda hasta entonces.</translation>
-    </message>
-    <message>
-        <source>The recording could not be read: %1</source>
-        <translation>No se pudo leer la grabación: %1</translation>
-    </message>
-    <message>
-        <source>No microphone, or the recording could not start: %1</source>
-        <translation>No hay micrófono o no se pudo iniciar la grabación: %1</translation>
-    </message>
-    <message>
-        <source>The chat service did not answer:</source>
-        <translation>El servicio de chat no respondió:</translation>
-    </message>
-    <message>
-        <source>The chat service did not answer (%1). The note keeps the transcript.</source>
-        <translation>El servicio de chat no respondió (%1). La nota conserva la transcripción.</translation>
-    </message>
-    <message>
-        <source>The reply could not be spoken (%1). The note was made without speech.</source>
-        <translation>No se pudo leer en voz alta la respuesta (%1). La nota se creó sin voz.</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSection</name>
-    <message>
-        <source>Desktop</source>
-        <translation>Escritorio</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Micrófono</translation>
-    </message>
-    <message>
-        <source>Keep running in the tray when the window is closed</source>
-        <translation>Seguir en la bandeja al cerrar la ventana</translation>
-    </message>
-    <message>
-        <source>No tray on this desktop: closing the window quits.</source>
-        <translation>Este escritorio no tiene bandeja: al cerrar la ventana se sale.</translation>
-    </message>
-    <message>
-        <source>Type new notes into the active window</source>
-        <translation>Escribir las notas nuevas en la ventana activa</translation>
-    </message>
-    <message>
-        <source>Export notes…</source>
-        <translation>Exportar notas…</translation>
-    </message>
-    <message>
-        <source>Export notes</source>
-        <translation>Exportar notas</translation>
-    </message>
-    <message>
-        <source>Markdown (*.md)</source>
-        <translation>Markdown (*.md)</translation>
-    </message>
-    <message>
-        <source>JSON (*.json)</source>
-        <translation>JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>Plain text (*.txt)</source>
-        <translation>Texto sin formato (*.txt)</translation>
-    </message>
-    <message>
-        <source>Notes exported.</source>
-        <translation>Notas exportadas.</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSettings</name>
-    <message>
-        <source>System default</source>
-        <translation>Predeterminado del sistema</translation>
-    </message>
-    <message>
-        <source>&quot;Start/stop recording&quot; is registered as a global shortcut; you can change its keys in your system settings.</source>
-        <translation>«Iniciar/detener grabación» está registrado como atajo global; puedes cambiar sus teclas en la configuración del sistema.</translation>
-    </message>
-    <message>
-        <source>&quot;Start/stop recording&quot; is registered as a global shortcut: %1. You can change it in your system settings.</source>
-        <translation>«Iniciar/detener grabación» está registrado como atajo global: %1. Puedes cambiarlo en la configuración del sistema.</translation>
-    </message>
-    <message>
-        <source>To start and stop recording from anywhere, bind the command &quot;talvio toggle&quot; to a key in your desktop&apos;s keyboard settings (GNOME: Settings &gt; Keyboard &gt; Custom Shortcuts; KDE: System Settings &gt; Shortcuts &gt; Add Command).</source>
-        <translation>Para iniciar y detener la grabación desde cualquier lugar, asigna el comando "talvio toggle" a una tecla en la configuración de teclado de tu escritorio (GNOME: Configuración &gt; Teclado &gt; Atajos personalizados; KDE: Preferencias del sistema &gt; Atajos &gt; Añadir orden).</translation>
-    </message>
-    <message>
-        <source>Notes recorded from the shortcut or the tray are typed where you were working.</source>
-        <translation>Las notas grabadas desde el atajo o la bandeja se escriben donde estabas trabajando.</translation>
-    </message>
-    <message>
-        <source>Not available on this desktop: new notes are only copied.</source>
-        <translation>No disponible en este escritorio: las notas nuevas solo se copian.</translation>
-    </message>
-    <message>
-        <source>There are no notes to export.</source>
-        <translation>No hay notas que exportar.</translation>
-    </message>
-    <message>
-        <source>Could not write %1: %2</source>
-        <translation>No se pudo escribir %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>ImportsModel</name>
-    <message>
-        <source>Waiting</source>
-        <translation>En espera</translation>
-    </message>
-</context>
-<context>
-    <name>ImportsView</name>
-    <message>
-        <source>Import audio…</source>
-        <translation>Importar audio…</translation>
-    </message>
-    <message>
-        <source>Audio and video files (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</source>
-        <translation>Archivos de audio y vídeo (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>UndoBar</name>
-    <message>
-        <source>Note deleted</source>
-        <translation>Nota eliminada</translation>
-    </message>
-    <message>
-        <source>%1 notes deleted</source>
-        <translation>%1 notas eliminadas</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
     </message>
 </context>
 </TS>

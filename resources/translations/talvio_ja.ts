@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>AudioImport</name>
+    <message>
+        <source>Cannot import %1: no temporary folder</source>
+        <translation>%1 を読み込めません: 一時フォルダーがありません</translation>
+    </message>
+    <message>
+        <source>Cannot place the recording: %1</source>
+        <translation>録音を保存できません: %1</translation>
+    </message>
+    <message>
+        <source>Decoding</source>
+        <translation>デコード中</translation>
+    </message>
+    <message>
+        <source>Cannot transcribe %1: %2</source>
+        <translation>%1 を文字起こしできません: %2</translation>
+    </message>
+    <message>
+        <source>The monthly limit of 1000 transcriptions has been reached.</source>
+        <translation>月間上限の 1000 回の文字起こしに達しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>piece %1 of %n</source>
+        <translation>
+            <numerusform>%n 個中 %1 個目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Transcription failed (piece %1 of %n): %2</source>
+        <translation>
+            <numerusform>文字起こしに失敗しました（%n 個中 %1 個目）: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1</source>
+        <translation>文字起こしに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The transcript is empty.</source>
+        <translation>文字起こしの結果が空です。</translation>
+    </message>
+</context>
+<context>
     <name>AutoTranslateAnimationView</name>
     <message>
         <source>🇬🇧English</source>
@@ -80,6 +123,135 @@
     </message>
 </context>
 <context>
+    <name>ChatService</name>
+    <message>
+        <source>There is no folder to keep it</source>
+        <translation>保存するフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>%1 を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>A key is one line</source>
+        <translation>キーは 1 行で入力してください</translation>
+    </message>
+    <message>
+        <source>Could not create the folder of %1</source>
+        <translation>%1 のフォルダーを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Give the full address, starting with http:// or https://</source>
+        <translation>http:// または https:// から始まる完全なアドレスを入力してください</translation>
+    </message>
+</context>
+<context>
+    <name>ChatServiceSection</name>
+    <message>
+        <source>Chat service</source>
+        <translation>チャットサービス</translation>
+    </message>
+    <message>
+        <source>Polish, translation, interpretation, answers and hashtags need a chat service. Give an OpenAI-compatible chat address: Ollama&apos;s is http://127.0.0.1:11434/v1/chat/completions, llama.cpp&apos;s server&apos;s http://127.0.0.1:8080/v1/chat/completions. The relay the app starts for itself uses it at once; a relay you run yourself takes its own options (&quot;Chat&quot; in its README).</source>
+        <translation>文章の推敲、翻訳、通訳、回答、ハッシュタグにはチャットサービスが必要です。OpenAI 互換のチャットアドレスを入力してください。Ollama は http://127.0.0.1:11434/v1/chat/completions、llama.cpp のサーバーは http://127.0.0.1:8080/v1/chat/completions です。アプリが自分で起動するリレーはすぐにこれを使います。自分で動かすリレーは独自のオプションを使います（README の「Chat」を参照）。</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>for example llama3.2</source>
+        <translation>例: llama3.2</translation>
+    </message>
+    <message>
+        <source>Model when &quot;GPT-4&quot; is chosen (optional)</source>
+        <translation>「GPT-4」を選んだときのモデル（任意）</translation>
+    </message>
+    <message>
+        <source>the same as above</source>
+        <translation>上と同じ</translation>
+    </message>
+    <message>
+        <source>Key (kept: %1)</source>
+        <translation>キー（保存済み: %1）</translation>
+    </message>
+    <message>
+        <source>Key (optional)</source>
+        <translation>キー（任意）</translation>
+    </message>
+    <message>
+        <source>type a new key to replace it</source>
+        <translation>新しいキーを入力すると置き換わります</translation>
+    </message>
+    <message>
+        <source>none needed for a local server</source>
+        <translation>ローカルサーバーでは不要です</translation>
+    </message>
+    <message>
+        <source>Keep key</source>
+        <translation>キーを保存</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>キーを削除</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>テスト</translation>
+    </message>
+</context>
+<context>
+    <name>ChatServiceSettings</name>
+    <message>
+        <source>Type the key first.</source>
+        <translation>先にキーを入力してください。</translation>
+    </message>
+    <message>
+        <source>The key was not kept: %1</source>
+        <translation>キーを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The key was not removed: %1</source>
+        <translation>キーを削除できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Testing…</source>
+        <translation>テスト中…</translation>
+    </message>
+    <message>
+        <source>The chat service answered, with an empty reply.</source>
+        <translation>チャットサービスが応答しましたが、返答は空でした。</translation>
+    </message>
+    <message>
+        <source>The chat service answered: “%1”</source>
+        <translation>チャットサービスの返答:「%1」</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached at %1.</source>
+        <translation>%1 のリレーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer in time.</source>
+        <translation>チャットサービスが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The relay answered with an error (%1): %2</source>
+        <translation>リレーがエラーを返しました（%1）: %2</translation>
+    </message>
+    <message>
+        <source>The relay answered with an error (%1).</source>
+        <translation>リレーがエラーを返しました（%1）。</translation>
+    </message>
+    <message>
+        <source>The answer could not be read: %1</source>
+        <translation>返答を読み取れませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClearAllDialog</name>
     <message>
         <source>Clear All Messages?</source>
@@ -99,6 +271,115 @@
     </message>
 </context>
 <context>
+    <name>DesktopSection</name>
+    <message>
+        <source>Desktop</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>ウィンドウを閉じてもトレイで動作を続ける</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the window quits.</source>
+        <translation>このデスクトップにはトレイがありません。ウィンドウを閉じると終了します。</translation>
+    </message>
+    <message>
+        <source>Type new notes into the active window</source>
+        <translation>新しいメモをアクティブなウィンドウに入力する</translation>
+    </message>
+    <message>
+        <source>Export notes…</source>
+        <translation>メモを書き出す…</translation>
+    </message>
+    <message>
+        <source>Export notes</source>
+        <translation>メモを書き出す</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>プレーンテキスト (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Exported to %1. Click to show the folder.</source>
+        <translation>%1 に書き出しました。クリックするとフォルダーを開きます。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>System default</source>
+        <translation>システムの既定</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut; you can change its keys in your system settings.</source>
+        <translation>「録音の開始/停止」がグローバルショートカットとして登録されています。キーはシステム設定で変更できます。</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut: %1. You can change it in your system settings.</source>
+        <translation>「録音の開始/停止」がグローバルショートカットとして登録されています: %1。システム設定で変更できます。</translation>
+    </message>
+    <message>
+        <source>To start and stop recording from anywhere, bind the command &quot;talvio toggle&quot; to a key in your desktop&apos;s keyboard settings (GNOME: Settings &gt; Keyboard &gt; Custom Shortcuts; KDE: System Settings &gt; Shortcuts &gt; Add Command).</source>
+        <translation>どこからでも録音を開始・停止するには、デスクトップのキーボード設定でコマンド &quot;talvio toggle&quot; をキーに割り当ててください（GNOME: 設定 &gt; キーボード &gt; カスタムショートカット、KDE: システム設定 &gt; ショートカット &gt; コマンドを追加）。</translation>
+    </message>
+    <message>
+        <source>Notes recorded from the shortcut or the tray are typed where you were working.</source>
+        <translation>ショートカットやトレイから録音したメモは、作業中の場所に入力されます。</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: new notes are only copied.</source>
+        <translation>このデスクトップでは使えません。新しいメモはコピーのみされます。</translation>
+    </message>
+    <message>
+        <source>There are no notes to export.</source>
+        <translation>書き出すメモがありません。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 を書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EmbeddedRelay</name>
+    <message>
+        <source>Nothing answers at %1 and talvio-relay was not found to start there</source>
+        <translation>%1 で応答がなく、そこで起動する talvio-relay も見つかりません</translation>
+    </message>
+    <message>
+        <source>Could not start %1: %2</source>
+        <translation>%1 を起動できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Could not start the relay at %1: %2</source>
+        <translation>%1 でリレーを起動できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>it stopped</source>
+        <translation>停止しました</translation>
+    </message>
+</context>
+<context>
     <name>ExpressionPolishAnimationView</name>
     <message>
         <source>Me and my friend was gonna go to the movies, but they was all sold out.</source>
@@ -107,6 +388,97 @@
     <message>
         <source>My friend and I were going to go to the movies, but they were all sold out.</source>
         <translation>友人と私は映画を観に行く予定でしたが、チケットはすべて売り切れていました。</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>The relay could not be reached</source>
+        <translation>中継サーバーに接続できません</translation>
+    </message>
+    <message>
+        <source>The relay did not answer in time</source>
+        <translation>中継サーバーが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>The relay refused the recording</source>
+        <translation>中継サーバーが録音を拒否しました</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read</source>
+        <translation>中継サーバーの応答を読み取れません</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>音声が認識されませんでした</translation>
+    </message>
+    <message>
+        <source>Monthly limit reached</source>
+        <translation>月間の上限に達しました</translation>
+    </message>
+    <message>
+        <source>The recording could not be read</source>
+        <translation>録音を読み取れません</translation>
+    </message>
+    <message>
+        <source>The recording could not start</source>
+        <translation>録音を開始できません</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer</source>
+        <translation>チャットサービスが応答しませんでした</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken</source>
+        <translation>返答を読み上げられませんでした</translation>
+    </message>
+    <message>
+        <source>The relay at %1 could not be reached. Check that it is running and that the network is up; the recording is kept and sent again when the relay answers.</source>
+        <translation>%1 の中継サーバーに接続できません。起動しているか、ネットワークがつながっているか確認してください。録音は保存され、中継サーバーが応答したら再送されます。</translation>
+    </message>
+    <message>
+        <source>The relay at %1 did not answer in time. The recording is kept and sent again when the relay answers.</source>
+        <translation>%1 の中継サーバーが時間内に応答しませんでした。録音は保存され、中継サーバーが応答したら再送されます。</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read. The recording is kept: retry it from the list.</source>
+        <translation>中継サーバーの応答を読み取れませんでした。録音は保存されています。リストから再試行してください。</translation>
+    </message>
+    <message>
+        <source>No speech was recognised in the recording. It is kept: retry or discard it from the list.</source>
+        <translation>録音から音声が認識されませんでした。録音は保存されています。リストから再試行または破棄してください。</translation>
+    </message>
+    <message>
+        <source>The monthly limit of 1000 transcriptions has been reached; it starts afresh on %1. The recording is kept until then.</source>
+        <translation>月 1000 回の文字起こしの上限に達しました。%1 にリセットされます。それまで録音は保存されます。</translation>
+    </message>
+    <message>
+        <source>The recording could not be read: %1</source>
+        <translation>録音を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>No microphone, or the recording could not start: %1</source>
+        <translation>マイクがないか、録音を開始できません: %1</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer (%1). The note keeps the transcript.</source>
+        <translation>チャットサービスが応答しませんでした（%1）。メモには文字起こしが残ります。</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken (%1). The note was made without speech.</source>
+        <translation>返答を読み上げられませんでした（%1）。メモは音声なしで作成されました。</translation>
+    </message>
+    <message>
+        <source>The relay could not transcribe the recording: “%1”. The recording is kept: retry it from the list.</source>
+        <translation>リレーは録音を文字起こしできませんでした:「%1」。録音は保存されています。一覧から再試行してください。</translation>
+    </message>
+    <message>
+        <source>The relay could not transcribe the recording. The recording is kept: retry it from the list.</source>
+        <translation>リレーは録音を文字起こしできませんでした。録音は保存されています。一覧から再試行してください。</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer: “%1”</source>
+        <translation>チャットサービスが応答しませんでした:「%1」</translation>
     </message>
 </context>
 <context>
@@ -160,6 +532,67 @@
     <message>
         <source>Archive Sound</source>
         <translation>音声を保存</translation>
+    </message>
+    <message>
+        <source>Copy new notes to the clipboard</source>
+        <translation>新しいメモをクリップボードにコピー</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalShortcutPortal</name>
+    <message>
+        <source>Start/stop recording</source>
+        <translation>録音の開始/停止</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>セッションバスがありません</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no global shortcuts</source>
+        <translation>デスクトップポータルにグローバルショートカットがありません</translation>
+    </message>
+    <message>
+        <source>the desktop portal made no shortcut session</source>
+        <translation>デスクトップポータルがショートカットのセッションを作成しませんでした</translation>
+    </message>
+    <message>
+        <source>the shortcut was declined</source>
+        <translation>ショートカットが拒否されました</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind the shortcut</source>
+        <translation>デスクトップポータルがショートカットを割り当てませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsView</name>
+    <message>
+        <source>Import audio…</source>
+        <translation>音声を読み込む…</translation>
+    </message>
+    <message>
+        <source>Audio and video files (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</source>
+        <translation>音声・動画ファイル (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -426,6 +859,21 @@
     </message>
 </context>
 <context>
+    <name>PendingRecordings</name>
+    <message numerus="yes">
+        <source>%1 of %n pieces done</source>
+        <translation>
+            <numerusform>%n 個中 %1 個完了</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>piece %1 of %n</source>
+        <translation>
+            <numerusform>%n 個中 %1 個目</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PendingRow</name>
     <message>
         <source>Recording of %1</source>
@@ -453,7 +901,7 @@
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation>%1（%2）</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -482,8 +930,31 @@
         <translation>この中継サーバーは%1の音声を認識できません。中継サーバーの README の「Transcription」を参照してエンジンを追加してください。</translation>
     </message>
     <message>
-        <source>Needs a chat service, which this relay does not offer: see &quot;Chat&quot; in the relay&apos;s README to configure one.</source>
-        <translation>チャットサービスが必要ですが、この中継サーバーにはありません。中継サーバーの README の「Chat」を参照して設定してください。</translation>
+        <source>Needs a chat service, which this relay does not offer: set one up under &lt;a href=&quot;#chat-service&quot;&gt;Chat service&lt;/a&gt;.</source>
+        <translation>このリレーはチャットサービスを提供していないため、設定が必要です: &lt;a href=&quot;#chat-service&quot;&gt;チャットサービス&lt;/a&gt;で設定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDesktopKeyboard</name>
+    <message>
+        <source>no session bus</source>
+        <translation>セッションバスがありません</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no keyboard</source>
+        <translation>デスクトップポータルにキーボード機能がありません</translation>
+    </message>
+    <message>
+        <source>the desktop portal made no remote desktop session</source>
+        <translation>デスクトップポータルがリモートデスクトップのセッションを作成しませんでした</translation>
+    </message>
+    <message>
+        <source>the keyboard was not granted</source>
+        <translation>キーボードの使用が許可されませんでした</translation>
+    </message>
+    <message>
+        <source>the remote desktop session was closed</source>
+        <translation>リモートデスクトップのセッションが閉じられました</translation>
     </message>
 </context>
 <context>
@@ -503,6 +974,17 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterBar</name>
+    <message>
+        <source>Showing notes with “%1”</source>
+        <translation>「%1」を含むメモを表示中</translation>
+    </message>
+    <message>
+        <source>Show all notes</source>
+        <translation>すべてのメモを表示</translation>
     </message>
 </context>
 <context>
@@ -539,23 +1021,19 @@
     <message>
         <source>en2es</source>
         <comment>sound name</comment>
-        <translation type="unfinished"></translation>
+        <translation>en2es</translation>
     </message>
     <message>
         <source>en2esman</source>
         <comment>sound name</comment>
-        <translation type="unfinished"></translation>
+        <translation>en2esman</translation>
     </message>
 </context>
 <context>
-    <name>SearchFilterBar</name>
+    <name>StartupProblem</name>
     <message>
-        <source>Showing notes with “%1”</source>
-        <translation>「%1」を含むメモを表示中</translation>
-    </message>
-    <message>
-        <source>Show all notes</source>
-        <translation>すべてのメモを表示</translation>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -563,6 +1041,55 @@
     <message>
         <source>Show all notes</source>
         <translation>すべてのメモを表示</translation>
+    </message>
+</context>
+<context>
+    <name>TalvioWindow</name>
+    <message>
+        <source>The relay address was not used: %1</source>
+        <translation>リレーのアドレスは使われませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Record</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>Show Talvio</source>
+        <translation>Talvio を表示</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Talvio: recording</source>
+        <translation>Talvio: 録音中</translation>
+    </message>
+    <message>
+        <source>Talvio: processing</source>
+        <translation>Talvio: 処理中</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Note deleted</source>
+        <translation>メモを削除しました</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted</source>
+        <translation>%1 件のメモを削除しました</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
     </message>
 </context>
 <context>
@@ -581,224 +1108,6 @@
     <message>
         <source>Male Voice</source>
         <translation>男性の声</translation>
-    </message>
-</context>
-<context>
-    <name>failures</name>
-    <message>
-        <source>The relay could not be reached</source>
-        <translation>中継サーバーに接続できません</translation>
-    </message>
-    <message>
-        <source>The relay did not answer in time</source>
-        <translation>中継サーバーが時間内に応答しませんでした</translation>
-    </message>
-    <message>
-        <source>The relay refused the recording</source>
-        <translation>中継サーバーが録音を拒否しました</translation>
-    </message>
-    <message>
-        <source>The relay&apos;s answer could not be read</source>
-        <translation>中継サーバーの応答を読み取れません</translation>
-    </message>
-    <message>
-        <source>No speech was recognised</source>
-        <translation>音声が認識されませんでした</translation>
-    </message>
-    <message>
-        <source>Monthly limit reached</source>
-        <translation>月間の上限に達しました</translation>
-    </message>
-    <message>
-        <source>The recording could not be read</source>
-        <translation>録音を読み取れません</translation>
-    </message>
-    <message>
-        <source>The recording could not start</source>
-        <translation>録音を開始できません</translation>
-    </message>
-    <message>
-        <source>The chat service did not answer</source>
-        <translation>チャットサービスが応答しませんでした</translation>
-    </message>
-    <message>
-        <source>The reply could not be spoken</source>
-        <translation>返答を読み上げられませんでした</translation>
-    </message>
-    <message>
-        <source>The relay at %1 could not be reached. Check that it is running and that the network is up; the recording is kept and sent again when the relay answers.</source>
-        <translation>%1 の中継サーバーに接続できません。起動しているか、ネットワークがつながっているか確認してください。録音は保存され、中継サーバーが応答したら再送されます。</translation>
-    </message>
-    <message>
-        <source>The relay at %1 did not answer in time. The recording is kept and sent again when the relay answers.</source>
-        <translation>%1 の中継サーバーが時間内に応答しませんでした。録音は保存され、中継サーバーが応答したら再送されます。</translation>
-    </message>
-    <message>
-        <source>The relay could not transcribe the recording.</source>
-        <translation>中継サーバーは録音を文字に起こせませんでした。</translation>
-    </message>
-    <message>
-        <source> The recording is kept: retry it from the list.</source>
-        <translation> 録音は保存されています。リストから再試行してください。</translation>
-    </message>
-    <message>
-        <source>The relay&apos;s answer could not be read. The recording is kept: retry it from the list.</source>
-        <translation>中継サーバーの応答を読み取れませんでした。録音は保存されています。リストから再試行してください。</translation>
-    </message>
-    <message>
-        <source>No speech was recognised in the recording. It is kept: retry or discard it from the list.</source>
-        <translation>録音から音声が認識されませんでした。録音は保存されています。リストから再試行または破棄してください。</translation>
-    </message>
-    <message>
-        <source>The monthly limit of 1000 transcriptions has been reached; it starts afresh on %1. The recording is kept until then.</source>
-        <translation>月 1000 回の文字起こしの上限に達しました。%1 にリセットされます。それまで録音は保存されます。</translation>
-    </message>
-    <message>
-        <source>The recording could not be read: %1</source>
-        <translation>録音を読み取れません: %1</translation>
-    </message>
-    <message>
-        <source>No microphone, or the recording could not start: %1</source>
-        <translation>マイクがないか、録音を開始できません: %1</translation>
-    </message>
-    <message>
-        <source>The chat service did not answer:</source>
-        <translation>チャットサービスが応答しませんでした:</translation>
-    </message>
-    <message>
-        <source>The chat service did not answer (%1). The note keeps the transcript.</source>
-        <translation>チャットサービスが応答しませんでした（%1）。メモには文字起こしが残ります。</translation>
-    </message>
-    <message>
-        <source>The reply could not be spoken (%1). The note was made without speech.</source>
-        <translation>返答を読み上げられませんでした（%1）。メモは音声なしで作成されました。</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSection</name>
-    <message>
-        <source>Desktop</source>
-        <translation>デスクトップ</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>マイク</translation>
-    </message>
-    <message>
-        <source>Keep running in the tray when the window is closed</source>
-        <translation>ウィンドウを閉じてもトレイで動作を続ける</translation>
-    </message>
-    <message>
-        <source>No tray on this desktop: closing the window quits.</source>
-        <translation>このデスクトップにはトレイがありません。ウィンドウを閉じると終了します。</translation>
-    </message>
-    <message>
-        <source>Type new notes into the active window</source>
-        <translation>新しいメモをアクティブなウィンドウに入力する</translation>
-    </message>
-    <message>
-        <source>Export notes…</source>
-        <translation>メモを書き出す…</translation>
-    </message>
-    <message>
-        <source>Export notes</source>
-        <translation>メモを書き出す</translation>
-    </message>
-    <message>
-        <source>Markdown (*.md)</source>
-        <translation>Markdown (*.md)</translation>
-    </message>
-    <message>
-        <source>JSON (*.json)</source>
-        <translation>JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>Plain text (*.txt)</source>
-        <translation>プレーンテキスト (*.txt)</translation>
-    </message>
-    <message>
-        <source>Notes exported.</source>
-        <translation>メモを書き出しました。</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSettings</name>
-    <message>
-        <source>System default</source>
-        <translation>システムの既定</translation>
-    </message>
-    <message>
-        <source>&quot;Start/stop recording&quot; is registered as a global shortcut; you can change its keys in your system settings.</source>
-        <translation>「録音の開始/停止」がグローバルショートカットとして登録されています。キーはシステム設定で変更できます。</translation>
-    </message>
-    <message>
-        <source>&quot;Start/stop recording&quot; is registered as a global shortcut: %1. You can change it in your system settings.</source>
-        <translation>「録音の開始/停止」がグローバルショートカットとして登録されています: %1。システム設定で変更できます。</translation>
-    </message>
-    <message>
-        <source>To start and stop recording from anywhere, bind the command &quot;talvio toggle&quot; to a key in your desktop&apos;s keyboard settings (GNOME: Settings &gt; Keyboard &gt; Custom Shortcuts; KDE: System Settings &gt; Shortcuts &gt; Add Command).</source>
-        <translation>どこからでも録音を開始・停止するには、デスクトップのキーボード設定でコマンド "talvio toggle" をキーに割り当ててください（GNOME: 設定 &gt; キーボード &gt; カスタムショートカット、KDE: システム設定 &gt; ショートカット &gt; コマンドを追加）。</translation>
-    </message>
-    <message>
-        <source>Notes recorded from the shortcut or the tray are typed where you were working.</source>
-        <translation>ショートカットやトレイから録音したメモは、作業中の場所に入力されます。</translation>
-    </message>
-    <message>
-        <source>Not available on this desktop: new notes are only copied.</source>
-        <translation>このデスクトップでは使えません。新しいメモはコピーのみされます。</translation>
-    </message>
-    <message>
-        <source>There are no notes to export.</source>
-        <translation>書き出すメモがありません。</translation>
-    </message>
-    <message>
-        <source>Could not write %1: %2</source>
-        <translation>%1 を書き込めませんでした: %2</translation>
-    </message>
-</context>
-<context>
-    <name>ImportsModel</name>
-    <message>
-        <source>Waiting</source>
-        <translation>待機中</translation>
-    </message>
-</context>
-<context>
-    <name>ImportsView</name>
-    <message>
-        <source>Import audio…</source>
-        <translation>音声を読み込む…</translation>
-    </message>
-    <message>
-        <source>Audio and video files (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</source>
-        <translation>音声・動画ファイル (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>UndoBar</name>
-    <message>
-        <source>Note deleted</source>
-        <translation>メモを削除しました</translation>
-    </message>
-    <message>
-        <source>%1 notes deleted</source>
-        <translation>%1 件のメモを削除しました</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>元に戻す</translation>
     </message>
 </context>
 </TS>

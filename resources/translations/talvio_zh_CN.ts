@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>AudioImport</name>
+    <message>
+        <source>Cannot import %1: no temporary folder</source>
+        <translation>无法导入 %1：没有临时文件夹</translation>
+    </message>
+    <message>
+        <source>Cannot place the recording: %1</source>
+        <translation>无法存放录音：%1</translation>
+    </message>
+    <message>
+        <source>Decoding</source>
+        <translation>正在解码</translation>
+    </message>
+    <message>
+        <source>Cannot transcribe %1: %2</source>
+        <translation>无法转写 %1：%2</translation>
+    </message>
+    <message>
+        <source>The monthly limit of 1000 transcriptions has been reached.</source>
+        <translation>已达到每月 1000 次转写的上限。</translation>
+    </message>
+    <message numerus="yes">
+        <source>piece %1 of %n</source>
+        <translation>
+            <numerusform>第 %1 段，共 %n 段</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Transcription failed (piece %1 of %n): %2</source>
+        <translation>
+            <numerusform>转写失败（第 %1 段，共 %n 段）：%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1</source>
+        <translation>转写失败：%1</translation>
+    </message>
+    <message>
+        <source>The transcript is empty.</source>
+        <translation>转写结果为空。</translation>
+    </message>
+</context>
+<context>
     <name>AutoTranslateAnimationView</name>
     <message>
         <source>🇬🇧English</source>
@@ -80,6 +123,135 @@
     </message>
 </context>
 <context>
+    <name>ChatService</name>
+    <message>
+        <source>There is no folder to keep it</source>
+        <translation>没有可以保存它的文件夹</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>无法删除 %1</translation>
+    </message>
+    <message>
+        <source>A key is one line</source>
+        <translation>密钥只能是一行</translation>
+    </message>
+    <message>
+        <source>Could not create the folder of %1</source>
+        <translation>无法创建 %1 的文件夹</translation>
+    </message>
+    <message>
+        <source>Give the full address, starting with http:// or https://</source>
+        <translation>请输入完整地址，以 http:// 或 https:// 开头</translation>
+    </message>
+</context>
+<context>
+    <name>ChatServiceSection</name>
+    <message>
+        <source>Chat service</source>
+        <translation>聊天服务</translation>
+    </message>
+    <message>
+        <source>Polish, translation, interpretation, answers and hashtags need a chat service. Give an OpenAI-compatible chat address: Ollama&apos;s is http://127.0.0.1:11434/v1/chat/completions, llama.cpp&apos;s server&apos;s http://127.0.0.1:8080/v1/chat/completions. The relay the app starts for itself uses it at once; a relay you run yourself takes its own options (&quot;Chat&quot; in its README).</source>
+        <translation>润色、翻译、口译、问答和话题标签都需要聊天服务。请填写兼容 OpenAI 的聊天地址：Ollama 的是 http://127.0.0.1:11434/v1/chat/completions，llama.cpp 服务器的是 http://127.0.0.1:8080/v1/chat/completions。应用自己启动的中继会立即使用它；你自己运行的中继使用它自己的选项（见其 README 中的“Chat”）。</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>for example llama3.2</source>
+        <translation>例如 llama3.2</translation>
+    </message>
+    <message>
+        <source>Model when &quot;GPT-4&quot; is chosen (optional)</source>
+        <translation>选择“GPT-4”时使用的模型（可选）</translation>
+    </message>
+    <message>
+        <source>the same as above</source>
+        <translation>与上面相同</translation>
+    </message>
+    <message>
+        <source>Key (kept: %1)</source>
+        <translation>密钥（已保存：%1）</translation>
+    </message>
+    <message>
+        <source>Key (optional)</source>
+        <translation>密钥（可选）</translation>
+    </message>
+    <message>
+        <source>type a new key to replace it</source>
+        <translation>输入新密钥即可替换</translation>
+    </message>
+    <message>
+        <source>none needed for a local server</source>
+        <translation>本地服务器无需密钥</translation>
+    </message>
+    <message>
+        <source>Keep key</source>
+        <translation>保存密钥</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>移除密钥</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+</context>
+<context>
+    <name>ChatServiceSettings</name>
+    <message>
+        <source>Type the key first.</source>
+        <translation>请先输入密钥。</translation>
+    </message>
+    <message>
+        <source>The key was not kept: %1</source>
+        <translation>密钥未能保存：%1</translation>
+    </message>
+    <message>
+        <source>The key was not removed: %1</source>
+        <translation>密钥未能移除：%1</translation>
+    </message>
+    <message>
+        <source>Testing…</source>
+        <translation>正在测试…</translation>
+    </message>
+    <message>
+        <source>The chat service answered, with an empty reply.</source>
+        <translation>聊天服务已回答，但回复为空。</translation>
+    </message>
+    <message>
+        <source>The chat service answered: “%1”</source>
+        <translation>聊天服务回答：“%1”</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached at %1.</source>
+        <translation>无法连接位于 %1 的中继。</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer in time.</source>
+        <translation>聊天服务没有及时回答。</translation>
+    </message>
+    <message>
+        <source>The relay answered with an error (%1): %2</source>
+        <translation>中继返回了错误（%1）：%2</translation>
+    </message>
+    <message>
+        <source>The relay answered with an error (%1).</source>
+        <translation>中继返回了错误（%1）。</translation>
+    </message>
+    <message>
+        <source>The answer could not be read: %1</source>
+        <translation>无法读取回答：%1</translation>
+    </message>
+</context>
+<context>
     <name>ClearAllDialog</name>
     <message>
         <source>Clear All Messages?</source>
@@ -99,6 +271,115 @@
     </message>
 </context>
 <context>
+    <name>DesktopSection</name>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>关闭窗口后在托盘中继续运行</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the window quits.</source>
+        <translation>此桌面没有托盘：关闭窗口即退出。</translation>
+    </message>
+    <message>
+        <source>Type new notes into the active window</source>
+        <translation>将新笔记输入到当前窗口</translation>
+    </message>
+    <message>
+        <source>Export notes…</source>
+        <translation>导出笔记…</translation>
+    </message>
+    <message>
+        <source>Export notes</source>
+        <translation>导出笔记</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>纯文本 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Exported to %1. Click to show the folder.</source>
+        <translation>已导出到 %1。点击打开所在文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>System default</source>
+        <translation>系统默认</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut; you can change its keys in your system settings.</source>
+        <translation>“开始/停止录音”已注册为全局快捷键；可在系统设置中更改其按键。</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut: %1. You can change it in your system settings.</source>
+        <translation>“开始/停止录音”已注册为全局快捷键：%1。可在系统设置中更改。</translation>
+    </message>
+    <message>
+        <source>To start and stop recording from anywhere, bind the command &quot;talvio toggle&quot; to a key in your desktop&apos;s keyboard settings (GNOME: Settings &gt; Keyboard &gt; Custom Shortcuts; KDE: System Settings &gt; Shortcuts &gt; Add Command).</source>
+        <translation>要在任何地方开始和停止录音，请在桌面的键盘设置中将命令 &quot;talvio toggle&quot; 绑定到一个按键（GNOME：设置 &gt; 键盘 &gt; 自定义快捷键；KDE：系统设置 &gt; 快捷键 &gt; 添加命令）。</translation>
+    </message>
+    <message>
+        <source>Notes recorded from the shortcut or the tray are typed where you were working.</source>
+        <translation>通过快捷键或托盘录制的笔记会输入到你正在工作的位置。</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: new notes are only copied.</source>
+        <translation>此桌面不支持：新笔记只会被复制。</translation>
+    </message>
+    <message>
+        <source>There are no notes to export.</source>
+        <translation>没有可导出的笔记。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>EmbeddedRelay</name>
+    <message>
+        <source>Nothing answers at %1 and talvio-relay was not found to start there</source>
+        <translation>%1 没有响应，也找不到可在那里启动的 talvio-relay</translation>
+    </message>
+    <message>
+        <source>Could not start %1: %2</source>
+        <translation>无法启动 %1：%2</translation>
+    </message>
+    <message>
+        <source>Could not start the relay at %1: %2</source>
+        <translation>无法在 %1 启动中继：%2</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>它没有及时响应</translation>
+    </message>
+    <message>
+        <source>it stopped</source>
+        <translation>它已停止</translation>
+    </message>
+</context>
+<context>
     <name>ExpressionPolishAnimationView</name>
     <message>
         <source>Me and my friend was gonna go to the movies, but they was all sold out.</source>
@@ -107,6 +388,97 @@
     <message>
         <source>My friend and I were going to go to the movies, but they were all sold out.</source>
         <translation>我和朋友原本打算去看电影，但票已经全部售罄。</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>The relay could not be reached</source>
+        <translation>无法连接中继服务器</translation>
+    </message>
+    <message>
+        <source>The relay did not answer in time</source>
+        <translation>中继服务器未及时响应</translation>
+    </message>
+    <message>
+        <source>The relay refused the recording</source>
+        <translation>中继服务器拒绝了录音</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read</source>
+        <translation>无法读取中继服务器的响应</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>未识别到语音</translation>
+    </message>
+    <message>
+        <source>Monthly limit reached</source>
+        <translation>已达到每月上限</translation>
+    </message>
+    <message>
+        <source>The recording could not be read</source>
+        <translation>无法读取录音</translation>
+    </message>
+    <message>
+        <source>The recording could not start</source>
+        <translation>无法开始录音</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer</source>
+        <translation>聊天服务未响应</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken</source>
+        <translation>无法朗读回复</translation>
+    </message>
+    <message>
+        <source>The relay at %1 could not be reached. Check that it is running and that the network is up; the recording is kept and sent again when the relay answers.</source>
+        <translation>无法连接位于 %1 的中继服务器。请检查它是否在运行、网络是否正常；录音已保留，中继服务器恢复响应后会重新发送。</translation>
+    </message>
+    <message>
+        <source>The relay at %1 did not answer in time. The recording is kept and sent again when the relay answers.</source>
+        <translation>位于 %1 的中继服务器未及时响应。录音已保留，中继服务器恢复响应后会重新发送。</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read. The recording is kept: retry it from the list.</source>
+        <translation>无法读取中继服务器的响应。录音已保留：可在列表中重试。</translation>
+    </message>
+    <message>
+        <source>No speech was recognised in the recording. It is kept: retry or discard it from the list.</source>
+        <translation>录音中未识别到语音。录音已保留：可在列表中重试或丢弃。</translation>
+    </message>
+    <message>
+        <source>The monthly limit of 1000 transcriptions has been reached; it starts afresh on %1. The recording is kept until then.</source>
+        <translation>已达到每月 1000 次转写的上限，将于 %1 重新计算。在此之前录音会被保留。</translation>
+    </message>
+    <message>
+        <source>The recording could not be read: %1</source>
+        <translation>无法读取录音：%1</translation>
+    </message>
+    <message>
+        <source>No microphone, or the recording could not start: %1</source>
+        <translation>没有麦克风，或无法开始录音：%1</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer (%1). The note keeps the transcript.</source>
+        <translation>聊天服务未响应（%1）。笔记保留了转写文字。</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken (%1). The note was made without speech.</source>
+        <translation>无法朗读回复（%1）。笔记已在无语音的情况下创建。</translation>
+    </message>
+    <message>
+        <source>The relay could not transcribe the recording: “%1”. The recording is kept: retry it from the list.</source>
+        <translation>中继无法转写这段录音：“%1”。录音已保留：请在列表中重试。</translation>
+    </message>
+    <message>
+        <source>The relay could not transcribe the recording. The recording is kept: retry it from the list.</source>
+        <translation>中继无法转写这段录音。录音已保留：请在列表中重试。</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer: “%1”</source>
+        <translation>聊天服务没有回答：“%1”</translation>
     </message>
 </context>
 <context>
@@ -160,6 +532,67 @@
     <message>
         <source>Archive Sound</source>
         <translation>保存声音</translation>
+    </message>
+    <message>
+        <source>Copy new notes to the clipboard</source>
+        <translation>将新笔记复制到剪贴板</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalShortcutPortal</name>
+    <message>
+        <source>Start/stop recording</source>
+        <translation>开始/停止录音</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>没有会话总线</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no global shortcuts</source>
+        <translation>桌面门户不支持全局快捷键</translation>
+    </message>
+    <message>
+        <source>the desktop portal made no shortcut session</source>
+        <translation>桌面门户没有创建快捷键会话</translation>
+    </message>
+    <message>
+        <source>the shortcut was declined</source>
+        <translation>快捷键被拒绝</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind the shortcut</source>
+        <translation>桌面门户没有绑定该快捷键</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsView</name>
+    <message>
+        <source>Import audio…</source>
+        <translation>导入音频…</translation>
+    </message>
+    <message>
+        <source>Audio and video files (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</source>
+        <translation>音频和视频文件 (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -426,6 +859,21 @@
     </message>
 </context>
 <context>
+    <name>PendingRecordings</name>
+    <message numerus="yes">
+        <source>%1 of %n pieces done</source>
+        <translation>
+            <numerusform>已完成 %1 段，共 %n 段</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>piece %1 of %n</source>
+        <translation>
+            <numerusform>第 %1 段，共 %n 段</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PendingRow</name>
     <message>
         <source>Recording of %1</source>
@@ -453,7 +901,7 @@
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation>%1（%2）</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -482,8 +930,31 @@
         <translation>此中继服务器无法识别%1语音：请参阅中继服务器 README 中的“Transcription”以添加识别引擎。</translation>
     </message>
     <message>
-        <source>Needs a chat service, which this relay does not offer: see &quot;Chat&quot; in the relay&apos;s README to configure one.</source>
-        <translation>需要聊天服务，但此中继服务器未提供：请参阅中继服务器 README 中的“Chat”进行配置。</translation>
+        <source>Needs a chat service, which this relay does not offer: set one up under &lt;a href=&quot;#chat-service&quot;&gt;Chat service&lt;/a&gt;.</source>
+        <translation>需要聊天服务，而此中继不提供：请在&lt;a href=&quot;#chat-service&quot;&gt;聊天服务&lt;/a&gt;中设置。</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDesktopKeyboard</name>
+    <message>
+        <source>no session bus</source>
+        <translation>没有会话总线</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no keyboard</source>
+        <translation>桌面门户不提供键盘</translation>
+    </message>
+    <message>
+        <source>the desktop portal made no remote desktop session</source>
+        <translation>桌面门户没有创建远程桌面会话</translation>
+    </message>
+    <message>
+        <source>the keyboard was not granted</source>
+        <translation>未获得键盘权限</translation>
+    </message>
+    <message>
+        <source>the remote desktop session was closed</source>
+        <translation>远程桌面会话已关闭</translation>
     </message>
 </context>
 <context>
@@ -503,6 +974,17 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterBar</name>
+    <message>
+        <source>Showing notes with “%1”</source>
+        <translation>正在显示包含“%1”的笔记</translation>
+    </message>
+    <message>
+        <source>Show all notes</source>
+        <translation>显示全部笔记</translation>
     </message>
 </context>
 <context>
@@ -539,23 +1021,19 @@
     <message>
         <source>en2es</source>
         <comment>sound name</comment>
-        <translation type="unfinished"></translation>
+        <translation>en2es</translation>
     </message>
     <message>
         <source>en2esman</source>
         <comment>sound name</comment>
-        <translation type="unfinished"></translation>
+        <translation>en2esman</translation>
     </message>
 </context>
 <context>
-    <name>SearchFilterBar</name>
+    <name>StartupProblem</name>
     <message>
-        <source>Showing notes with “%1”</source>
-        <translation>正在显示包含“%1”的笔记</translation>
-    </message>
-    <message>
-        <source>Show all notes</source>
-        <translation>显示全部笔记</translation>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -563,6 +1041,55 @@
     <message>
         <source>Show all notes</source>
         <translation>显示全部笔记</translation>
+    </message>
+</context>
+<context>
+    <name>TalvioWindow</name>
+    <message>
+        <source>The relay address was not used: %1</source>
+        <translation>未使用该中继地址：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Record</source>
+        <translation>录音</translation>
+    </message>
+    <message>
+        <source>Show Talvio</source>
+        <translation>显示 Talvio</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Talvio: recording</source>
+        <translation>Talvio：正在录音</translation>
+    </message>
+    <message>
+        <source>Talvio: processing</source>
+        <translation>Talvio：正在处理</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Note deleted</source>
+        <translation>笔记已删除</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted</source>
+        <translation>已删除 %1 条笔记</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
     </message>
 </context>
 <context>
@@ -581,224 +1108,6 @@
     <message>
         <source>Male Voice</source>
         <translation>男声</translation>
-    </message>
-</context>
-<context>
-    <name>failures</name>
-    <message>
-        <source>The relay could not be reached</source>
-        <translation>无法连接中继服务器</translation>
-    </message>
-    <message>
-        <source>The relay did not answer in time</source>
-        <translation>中继服务器未及时响应</translation>
-    </message>
-    <message>
-        <source>The relay refused the recording</source>
-        <translation>中继服务器拒绝了录音</translation>
-    </message>
-    <message>
-        <source>The relay&apos;s answer could not be read</source>
-        <translation>无法读取中继服务器的响应</translation>
-    </message>
-    <message>
-        <source>No speech was recognised</source>
-        <translation>未识别到语音</translation>
-    </message>
-    <message>
-        <source>Monthly limit reached</source>
-        <translation>已达到每月上限</translation>
-    </message>
-    <message>
-        <source>The recording could not be read</source>
-        <translation>无法读取录音</translation>
-    </message>
-    <message>
-        <source>The recording could not start</source>
-        <translation>无法开始录音</translation>
-    </message>
-    <message>
-        <source>The chat service did not answer</source>
-        <translation>聊天服务未响应</translation>
-    </message>
-    <message>
-        <source>The reply could not be spoken</source>
-        <translation>无法朗读回复</translation>
-    </message>
-    <message>
-        <source>The relay at %1 could not be reached. Check that it is running and that the network is up; the recording is kept and sent again when the relay answers.</source>
-        <translation>无法连接位于 %1 的中继服务器。请检查它是否在运行、网络是否正常；录音已保留，中继服务器恢复响应后会重新发送。</translation>
-    </message>
-    <message>
-        <source>The relay at %1 did not answer in time. The recording is kept and sent again when the relay answers.</source>
-        <translation>位于 %1 的中继服务器未及时响应。录音已保留，中继服务器恢复响应后会重新发送。</translation>
-    </message>
-    <message>
-        <source>The relay could not transcribe the recording.</source>
-        <translation>中继服务器无法转写录音。</translation>
-    </message>
-    <message>
-        <source> The recording is kept: retry it from the list.</source>
-        <translation> 录音已保留：可在列表中重试。</translation>
-    </message>
-    <message>
-        <source>The relay&apos;s answer could not be read. The recording is kept: retry it from the list.</source>
-        <translation>无法读取中继服务器的响应。录音已保留：可在列表中重试。</translation>
-    </message>
-    <message>
-        <source>No speech was recognised in the recording. It is kept: retry or discard it from the list.</source>
-        <translation>录音中未识别到语音。录音已保留：可在列表中重试或丢弃。</translation>
-    </message>
-    <message>
-        <source>The monthly limit of 1000 transcriptions has been reached; it starts afresh on %1. The recording is kept until then.</source>
-        <translation>已达到每月 1000 次转写的上限，将于 %1 重新计算。在此之前录音会被保留。</translation>
-    </message>
-    <message>
-        <source>The recording could not be read: %1</source>
-        <translation>无法读取录音：%1</translation>
-    </message>
-    <message>
-        <source>No microphone, or the recording could not start: %1</source>
-        <translation>没有麦克风，或无法开始录音：%1</translation>
-    </message>
-    <message>
-        <source>The chat service did not answer:</source>
-        <translation>聊天服务未响应：</translation>
-    </message>
-    <message>
-        <source>The chat service did not answer (%1). The note keeps the transcript.</source>
-        <translation>聊天服务未响应（%1）。笔记保留了转写文字。</translation>
-    </message>
-    <message>
-        <source>The reply could not be spoken (%1). The note was made without speech.</source>
-        <translation>无法朗读回复（%1）。笔记已在无语音的情况下创建。</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSection</name>
-    <message>
-        <source>Desktop</source>
-        <translation>桌面</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>麦克风</translation>
-    </message>
-    <message>
-        <source>Keep running in the tray when the window is closed</source>
-        <translation>关闭窗口后在托盘中继续运行</translation>
-    </message>
-    <message>
-        <source>No tray on this desktop: closing the window quits.</source>
-        <translation>此桌面没有托盘：关闭窗口即退出。</translation>
-    </message>
-    <message>
-        <source>Type new notes into the active window</source>
-        <translation>将新笔记输入到当前窗口</translation>
-    </message>
-    <message>
-        <source>Export notes…</source>
-        <translation>导出笔记…</translation>
-    </message>
-    <message>
-        <source>Export notes</source>
-        <translation>导出笔记</translation>
-    </message>
-    <message>
-        <source>Markdown (*.md)</source>
-        <translation>Markdown (*.md)</translation>
-    </message>
-    <message>
-        <source>JSON (*.json)</source>
-        <translation>JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>Plain text (*.txt)</source>
-        <translation>纯文本 (*.txt)</translation>
-    </message>
-    <message>
-        <source>Notes exported.</source>
-        <translation>笔记已导出。</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSettings</name>
-    <message>
-        <source>System default</source>
-        <translation>系统默认</translation>
-    </message>
-    <message>
-        <source>&quot;Start/stop recording&quot; is registered as a global shortcut; you can change its keys in your system settings.</source>
-        <translation>“开始/停止录音”已注册为全局快捷键；可在系统设置中更改其按键。</translation>
-    </message>
-    <message>
-        <source>&quot;Start/stop recording&quot; is registered as a global shortcut: %1. You can change it in your system settings.</source>
-        <translation>“开始/停止录音”已注册为全局快捷键：%1。可在系统设置中更改。</translation>
-    </message>
-    <message>
-        <source>To start and stop recording from anywhere, bind the command &quot;talvio toggle&quot; to a key in your desktop&apos;s keyboard settings (GNOME: Settings &gt; Keyboard &gt; Custom Shortcuts; KDE: System Settings &gt; Shortcuts &gt; Add Command).</source>
-        <translation>要在任何地方开始和停止录音，请在桌面的键盘设置中将命令 "talvio toggle" 绑定到一个按键（GNOME：设置 &gt; 键盘 &gt; 自定义快捷键；KDE：系统设置 &gt; 快捷键 &gt; 添加命令）。</translation>
-    </message>
-    <message>
-        <source>Notes recorded from the shortcut or the tray are typed where you were working.</source>
-        <translation>通过快捷键或托盘录制的笔记会输入到你正在工作的位置。</translation>
-    </message>
-    <message>
-        <source>Not available on this desktop: new notes are only copied.</source>
-        <translation>此桌面不支持：新笔记只会被复制。</translation>
-    </message>
-    <message>
-        <source>There are no notes to export.</source>
-        <translation>没有可导出的笔记。</translation>
-    </message>
-    <message>
-        <source>Could not write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
-    </message>
-</context>
-<context>
-    <name>ImportsModel</name>
-    <message>
-        <source>Waiting</source>
-        <translation>等待中</translation>
-    </message>
-</context>
-<context>
-    <name>ImportsView</name>
-    <message>
-        <source>Import audio…</source>
-        <translation>导入音频…</translation>
-    </message>
-    <message>
-        <source>Audio and video files (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</source>
-        <translation>音频和视频文件 (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>所有文件 (*)</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>UndoBar</name>
-    <message>
-        <source>Note deleted</source>
-        <translation>笔记已删除</translation>
-    </message>
-    <message>
-        <source>%1 notes deleted</source>
-        <translation>已删除 %1 条笔记</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>撤销</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,49 @@
     </message>
 </context>
 <context>
+    <name>AudioImport</name>
+    <message>
+        <source>Cannot import %1: no temporary folder</source>
+        <translation>無法匯入 %1：沒有暫存資料夾</translation>
+    </message>
+    <message>
+        <source>Cannot place the recording: %1</source>
+        <translation>無法存放錄音：%1</translation>
+    </message>
+    <message>
+        <source>Decoding</source>
+        <translation>正在解碼</translation>
+    </message>
+    <message>
+        <source>Cannot transcribe %1: %2</source>
+        <translation>無法轉寫 %1：%2</translation>
+    </message>
+    <message>
+        <source>The monthly limit of 1000 transcriptions has been reached.</source>
+        <translation>已達每月 1000 次轉寫的上限。</translation>
+    </message>
+    <message numerus="yes">
+        <source>piece %1 of %n</source>
+        <translation>
+            <numerusform>第 %1 段，共 %n 段</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Transcription failed (piece %1 of %n): %2</source>
+        <translation>
+            <numerusform>轉寫失敗（第 %1 段，共 %n 段）：%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1</source>
+        <translation>轉寫失敗：%1</translation>
+    </message>
+    <message>
+        <source>The transcript is empty.</source>
+        <translation>轉寫結果是空的。</translation>
+    </message>
+</context>
+<context>
     <name>AutoTranslateAnimationView</name>
     <message>
         <source>🇬🇧English</source>
@@ -80,6 +123,135 @@
     </message>
 </context>
 <context>
+    <name>ChatService</name>
+    <message>
+        <source>There is no folder to keep it</source>
+        <translation>沒有可以儲存它的資料夾</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>無法刪除 %1</translation>
+    </message>
+    <message>
+        <source>A key is one line</source>
+        <translation>金鑰只能是一行</translation>
+    </message>
+    <message>
+        <source>Could not create the folder of %1</source>
+        <translation>無法建立 %1 的資料夾</translation>
+    </message>
+    <message>
+        <source>Give the full address, starting with http:// or https://</source>
+        <translation>請輸入完整位址，以 http:// 或 https:// 開頭</translation>
+    </message>
+</context>
+<context>
+    <name>ChatServiceSection</name>
+    <message>
+        <source>Chat service</source>
+        <translation>聊天服務</translation>
+    </message>
+    <message>
+        <source>Polish, translation, interpretation, answers and hashtags need a chat service. Give an OpenAI-compatible chat address: Ollama&apos;s is http://127.0.0.1:11434/v1/chat/completions, llama.cpp&apos;s server&apos;s http://127.0.0.1:8080/v1/chat/completions. The relay the app starts for itself uses it at once; a relay you run yourself takes its own options (&quot;Chat&quot; in its README).</source>
+        <translation>潤飾、翻譯、口譯、問答和主題標籤都需要聊天服務。請填寫相容 OpenAI 的聊天位址：Ollama 的是 http://127.0.0.1:11434/v1/chat/completions，llama.cpp 伺服器的是 http://127.0.0.1:8080/v1/chat/completions。App 自行啟動的中繼伺服器會立即使用它；你自己執行的中繼伺服器則使用它自己的選項（見其 README 中的「Chat」）。</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>位址</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>for example llama3.2</source>
+        <translation>例如 llama3.2</translation>
+    </message>
+    <message>
+        <source>Model when &quot;GPT-4&quot; is chosen (optional)</source>
+        <translation>選擇「GPT-4」時使用的模型（選填）</translation>
+    </message>
+    <message>
+        <source>the same as above</source>
+        <translation>與上方相同</translation>
+    </message>
+    <message>
+        <source>Key (kept: %1)</source>
+        <translation>金鑰（已儲存：%1）</translation>
+    </message>
+    <message>
+        <source>Key (optional)</source>
+        <translation>金鑰（選填）</translation>
+    </message>
+    <message>
+        <source>type a new key to replace it</source>
+        <translation>輸入新金鑰即可取代</translation>
+    </message>
+    <message>
+        <source>none needed for a local server</source>
+        <translation>本機伺服器不需要</translation>
+    </message>
+    <message>
+        <source>Keep key</source>
+        <translation>儲存金鑰</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>移除金鑰</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>測試</translation>
+    </message>
+</context>
+<context>
+    <name>ChatServiceSettings</name>
+    <message>
+        <source>Type the key first.</source>
+        <translation>請先輸入金鑰。</translation>
+    </message>
+    <message>
+        <source>The key was not kept: %1</source>
+        <translation>金鑰未能儲存：%1</translation>
+    </message>
+    <message>
+        <source>The key was not removed: %1</source>
+        <translation>金鑰未能移除：%1</translation>
+    </message>
+    <message>
+        <source>Testing…</source>
+        <translation>正在測試…</translation>
+    </message>
+    <message>
+        <source>The chat service answered, with an empty reply.</source>
+        <translation>聊天服務已回應，但回覆是空的。</translation>
+    </message>
+    <message>
+        <source>The chat service answered: “%1”</source>
+        <translation>聊天服務回應：「%1」</translation>
+    </message>
+    <message>
+        <source>The relay could not be reached at %1.</source>
+        <translation>無法連線位於 %1 的中繼伺服器。</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer in time.</source>
+        <translation>聊天服務沒有及時回應。</translation>
+    </message>
+    <message>
+        <source>The relay answered with an error (%1): %2</source>
+        <translation>中繼伺服器回傳錯誤（%1）：%2</translation>
+    </message>
+    <message>
+        <source>The relay answered with an error (%1).</source>
+        <translation>中繼伺服器回傳錯誤（%1）。</translation>
+    </message>
+    <message>
+        <source>The answer could not be read: %1</source>
+        <translation>無法讀取回應：%1</translation>
+    </message>
+</context>
+<context>
     <name>ClearAllDialog</name>
     <message>
         <source>Clear All Messages?</source>
@@ -99,6 +271,115 @@
     </message>
 </context>
 <context>
+    <name>DesktopSection</name>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>關閉視窗後在系統匣中繼續執行</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the window quits.</source>
+        <translation>此桌面沒有系統匣：關閉視窗即結束。</translation>
+    </message>
+    <message>
+        <source>Type new notes into the active window</source>
+        <translation>將新筆記輸入到使用中的視窗</translation>
+    </message>
+    <message>
+        <source>Export notes…</source>
+        <translation>匯出筆記…</translation>
+    </message>
+    <message>
+        <source>Export notes</source>
+        <translation>匯出筆記</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>純文字 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Exported to %1. Click to show the folder.</source>
+        <translation>已匯出至 %1。按一下開啟所在資料夾。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>System default</source>
+        <translation>系統預設</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut; you can change its keys in your system settings.</source>
+        <translation>「開始/停止錄音」已註冊為全域快捷鍵；可在系統設定中變更其按鍵。</translation>
+    </message>
+    <message>
+        <source>&quot;Start/stop recording&quot; is registered as a global shortcut: %1. You can change it in your system settings.</source>
+        <translation>「開始/停止錄音」已註冊為全域快捷鍵：%1。可在系統設定中變更。</translation>
+    </message>
+    <message>
+        <source>To start and stop recording from anywhere, bind the command &quot;talvio toggle&quot; to a key in your desktop&apos;s keyboard settings (GNOME: Settings &gt; Keyboard &gt; Custom Shortcuts; KDE: System Settings &gt; Shortcuts &gt; Add Command).</source>
+        <translation>要在任何地方開始和停止錄音，請在桌面的鍵盤設定中將指令 &quot;talvio toggle&quot; 綁定到一個按鍵（GNOME：設定 &gt; 鍵盤 &gt; 自訂快捷鍵；KDE：系統設定 &gt; 快捷鍵 &gt; 新增指令）。</translation>
+    </message>
+    <message>
+        <source>Notes recorded from the shortcut or the tray are typed where you were working.</source>
+        <translation>透過快捷鍵或系統匣錄製的筆記會輸入到你正在工作的位置。</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: new notes are only copied.</source>
+        <translation>此桌面不支援：新筆記只會被複製。</translation>
+    </message>
+    <message>
+        <source>There are no notes to export.</source>
+        <translation>沒有可匯出的筆記。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>EmbeddedRelay</name>
+    <message>
+        <source>Nothing answers at %1 and talvio-relay was not found to start there</source>
+        <translation>%1 沒有回應，也找不到可在該處啟動的 talvio-relay</translation>
+    </message>
+    <message>
+        <source>Could not start %1: %2</source>
+        <translation>無法啟動 %1：%2</translation>
+    </message>
+    <message>
+        <source>Could not start the relay at %1: %2</source>
+        <translation>無法在 %1 啟動中繼伺服器：%2</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>它沒有及時回應</translation>
+    </message>
+    <message>
+        <source>it stopped</source>
+        <translation>它已停止</translation>
+    </message>
+</context>
+<context>
     <name>ExpressionPolishAnimationView</name>
     <message>
         <source>Me and my friend was gonna go to the movies, but they was all sold out.</source>
@@ -107,6 +388,97 @@
     <message>
         <source>My friend and I were going to go to the movies, but they were all sold out.</source>
         <translation>我和朋友原本打算去看電影，但票已經全部售罄。</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>The relay could not be reached</source>
+        <translation>無法連線中繼伺服器</translation>
+    </message>
+    <message>
+        <source>The relay did not answer in time</source>
+        <translation>中繼伺服器未及時回應</translation>
+    </message>
+    <message>
+        <source>The relay refused the recording</source>
+        <translation>中繼伺服器拒絕了錄音</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read</source>
+        <translation>無法讀取中繼伺服器的回應</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>未辨識到語音</translation>
+    </message>
+    <message>
+        <source>Monthly limit reached</source>
+        <translation>已達每月上限</translation>
+    </message>
+    <message>
+        <source>The recording could not be read</source>
+        <translation>無法讀取錄音</translation>
+    </message>
+    <message>
+        <source>The recording could not start</source>
+        <translation>無法開始錄音</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer</source>
+        <translation>聊天服務未回應</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken</source>
+        <translation>無法朗讀回覆</translation>
+    </message>
+    <message>
+        <source>The relay at %1 could not be reached. Check that it is running and that the network is up; the recording is kept and sent again when the relay answers.</source>
+        <translation>無法連線位於 %1 的中繼伺服器。請確認它正在執行且網路正常；錄音已保留，中繼伺服器恢復回應後會重新傳送。</translation>
+    </message>
+    <message>
+        <source>The relay at %1 did not answer in time. The recording is kept and sent again when the relay answers.</source>
+        <translation>位於 %1 的中繼伺服器未及時回應。錄音已保留，中繼伺服器恢復回應後會重新傳送。</translation>
+    </message>
+    <message>
+        <source>The relay&apos;s answer could not be read. The recording is kept: retry it from the list.</source>
+        <translation>無法讀取中繼伺服器的回應。錄音已保留：可在列表中重試。</translation>
+    </message>
+    <message>
+        <source>No speech was recognised in the recording. It is kept: retry or discard it from the list.</source>
+        <translation>錄音中未辨識到語音。錄音已保留：可在列表中重試或捨棄。</translation>
+    </message>
+    <message>
+        <source>The monthly limit of 1000 transcriptions has been reached; it starts afresh on %1. The recording is kept until then.</source>
+        <translation>已達每月 1000 次轉寫的上限，將於 %1 重新計算。在此之前錄音會被保留。</translation>
+    </message>
+    <message>
+        <source>The recording could not be read: %1</source>
+        <translation>無法讀取錄音：%1</translation>
+    </message>
+    <message>
+        <source>No microphone, or the recording could not start: %1</source>
+        <translation>沒有麥克風，或無法開始錄音：%1</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer (%1). The note keeps the transcript.</source>
+        <translation>聊天服務未回應（%1）。筆記保留了轉寫文字。</translation>
+    </message>
+    <message>
+        <source>The reply could not be spoken (%1). The note was made without speech.</source>
+        <translation>無法朗讀回覆（%1）。筆記已在無語音的情況下建立。</translation>
+    </message>
+    <message>
+        <source>The relay could not transcribe the recording: “%1”. The recording is kept: retry it from the list.</source>
+        <translation>中繼伺服器無法轉寫錄音：「%1」。錄音已保留：請在列表中重試。</translation>
+    </message>
+    <message>
+        <source>The relay could not transcribe the recording. The recording is kept: retry it from the list.</source>
+        <translation>中繼伺服器無法轉寫錄音。錄音已保留：請在列表中重試。</translation>
+    </message>
+    <message>
+        <source>The chat service did not answer: “%1”</source>
+        <translation>聊天服務沒有回應：「%1」</translation>
     </message>
 </context>
 <context>
@@ -160,6 +532,67 @@
     <message>
         <source>Archive Sound</source>
         <translation>儲存聲音</translation>
+    </message>
+    <message>
+        <source>Copy new notes to the clipboard</source>
+        <translation>將新筆記複製到剪貼簿</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalShortcutPortal</name>
+    <message>
+        <source>Start/stop recording</source>
+        <translation>開始/停止錄音</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>沒有工作階段匯流排</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no global shortcuts</source>
+        <translation>桌面入口不支援全域快捷鍵</translation>
+    </message>
+    <message>
+        <source>the desktop portal made no shortcut session</source>
+        <translation>桌面入口沒有建立快捷鍵工作階段</translation>
+    </message>
+    <message>
+        <source>the shortcut was declined</source>
+        <translation>快捷鍵遭到拒絕</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind the shortcut</source>
+        <translation>桌面入口沒有綁定該快捷鍵</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsView</name>
+    <message>
+        <source>Import audio…</source>
+        <translation>匯入音訊…</translation>
+    </message>
+    <message>
+        <source>Audio and video files (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</source>
+        <translation>音訊與視訊檔案 (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -426,6 +859,21 @@
     </message>
 </context>
 <context>
+    <name>PendingRecordings</name>
+    <message numerus="yes">
+        <source>%1 of %n pieces done</source>
+        <translation>
+            <numerusform>已完成 %1 段，共 %n 段</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>piece %1 of %n</source>
+        <translation>
+            <numerusform>第 %1 段，共 %n 段</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PendingRow</name>
     <message>
         <source>Recording of %1</source>
@@ -453,7 +901,7 @@
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation>%1（%2）</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -482,8 +930,31 @@
         <translation>此中繼伺服器無法辨識%1語音：請參閱中繼伺服器 README 中的「Transcription」以新增辨識引擎。</translation>
     </message>
     <message>
-        <source>Needs a chat service, which this relay does not offer: see &quot;Chat&quot; in the relay&apos;s README to configure one.</source>
-        <translation>需要聊天服務，但此中繼伺服器未提供：請參閱中繼伺服器 README 中的「Chat」進行設定。</translation>
+        <source>Needs a chat service, which this relay does not offer: set one up under &lt;a href=&quot;#chat-service&quot;&gt;Chat service&lt;/a&gt;.</source>
+        <translation>需要聊天服務，但此中繼伺服器未提供：請在&lt;a href=&quot;#chat-service&quot;&gt;聊天服務&lt;/a&gt;中設定。</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDesktopKeyboard</name>
+    <message>
+        <source>no session bus</source>
+        <translation>沒有工作階段匯流排</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no keyboard</source>
+        <translation>桌面入口不提供鍵盤</translation>
+    </message>
+    <message>
+        <source>the desktop portal made no remote desktop session</source>
+        <translation>桌面入口沒有建立遠端桌面工作階段</translation>
+    </message>
+    <message>
+        <source>the keyboard was not granted</source>
+        <translation>未取得鍵盤權限</translation>
+    </message>
+    <message>
+        <source>the remote desktop session was closed</source>
+        <translation>遠端桌面工作階段已關閉</translation>
     </message>
 </context>
 <context>
@@ -503,6 +974,17 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterBar</name>
+    <message>
+        <source>Showing notes with “%1”</source>
+        <translation>正在顯示包含「%1」的筆記</translation>
+    </message>
+    <message>
+        <source>Show all notes</source>
+        <translation>顯示全部筆記</translation>
     </message>
 </context>
 <context>
@@ -539,23 +1021,19 @@
     <message>
         <source>en2es</source>
         <comment>sound name</comment>
-        <translation type="unfinished"></translation>
+        <translation>en2es</translation>
     </message>
     <message>
         <source>en2esman</source>
         <comment>sound name</comment>
-        <translation type="unfinished"></translation>
+        <translation>en2esman</translation>
     </message>
 </context>
 <context>
-    <name>SearchFilterBar</name>
+    <name>StartupProblem</name>
     <message>
-        <source>Showing notes with “%1”</source>
-        <translation>正在顯示包含「%1」的筆記</translation>
-    </message>
-    <message>
-        <source>Show all notes</source>
-        <translation>顯示全部筆記</translation>
+        <source>Dismiss</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -563,6 +1041,55 @@
     <message>
         <source>Show all notes</source>
         <translation>顯示全部筆記</translation>
+    </message>
+</context>
+<context>
+    <name>TalvioWindow</name>
+    <message>
+        <source>The relay address was not used: %1</source>
+        <translation>未使用該中繼伺服器位址：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Record</source>
+        <translation>錄音</translation>
+    </message>
+    <message>
+        <source>Show Talvio</source>
+        <translation>顯示 Talvio</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Talvio: recording</source>
+        <translation>Talvio：錄音中</translation>
+    </message>
+    <message>
+        <source>Talvio: processing</source>
+        <translation>Talvio：處理中</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Note deleted</source>
+        <translation>筆記已刪除</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted</source>
+        <translation>已刪除 %1 則筆記</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
     </message>
 </context>
 <context>
@@ -581,224 +1108,6 @@
     <message>
         <source>Male Voice</source>
         <translation>男聲</translation>
-    </message>
-</context>
-<context>
-    <name>failures</name>
-    <message>
-        <source>The relay could not be reached</source>
-        <translation>無法連線中繼伺服器</translation>
-    </message>
-    <message>
-        <source>The relay did not answer in time</source>
-        <translation>中繼伺服器未及時回應</translation>
-    </message>
-    <message>
-        <source>The relay refused the recording</source>
-        <translation>中繼伺服器拒絕了錄音</translation>
-    </message>
-    <message>
-        <source>The relay&apos;s answer could not be read</source>
-        <translation>無法讀取中繼伺服器的回應</translation>
-    </message>
-    <message>
-        <source>No speech was recognised</source>
-        <translation>未辨識到語音</translation>
-    </message>
-    <message>
-        <source>Monthly limit reached</source>
-        <translation>已達每月上限</translation>
-    </message>
-    <message>
-        <source>The recording could not be read</source>
-        <translation>無法讀取錄音</translation>
-    </message>
-    <message>
-        <source>The recording could not start</source>
-        <translation>無法開始錄音</translation>
-    </message>
-    <message>
-        <source>The chat service did not answer</source>
-        <translation>聊天服務未回應</translation>
-    </message>
-    <message>
-        <source>The reply could not be spoken</source>
-        <translation>無法朗讀回覆</translation>
-    </message>
-    <message>
-        <source>The relay at %1 could not be reached. Check that it is running and that the network is up; the recording is kept and sent again when the relay answers.</source>
-        <translation>無法連線位於 %1 的中繼伺服器。請確認它正在執行且網路正常；錄音已保留，中繼伺服器恢復回應後會重新傳送。</translation>
-    </message>
-    <message>
-        <source>The relay at %1 did not answer in time. The recording is kept and sent again when the relay answers.</source>
-        <translation>位於 %1 的中繼伺服器未及時回應。錄音已保留，中繼伺服器恢復回應後會重新傳送。</translation>
-    </message>
-    <message>
-        <source>The relay could not transcribe the recording.</source>
-        <translation>中繼伺服器無法轉寫錄音。</translation>
-    </message>
-    <message>
-        <source> The recording is kept: retry it from the list.</source>
-        <translation> 錄音已保留：可在列表中重試。</translation>
-    </message>
-    <message>
-        <source>The relay&apos;s answer could not be read. The recording is kept: retry it from the list.</source>
-        <translation>無法讀取中繼伺服器的回應。錄音已保留：可在列表中重試。</translation>
-    </message>
-    <message>
-        <source>No speech was recognised in the recording. It is kept: retry or discard it from the list.</source>
-        <translation>錄音中未辨識到語音。錄音已保留：可在列表中重試或捨棄。</translation>
-    </message>
-    <message>
-        <source>The monthly limit of 1000 transcriptions has been reached; it starts afresh on %1. The recording is kept until then.</source>
-        <translation>已達每月 1000 次轉寫的上限，將於 %1 重新計算。在此之前錄音會被保留。</translation>
-    </message>
-    <message>
-        <source>The recording could not be read: %1</source>
-        <translation>無法讀取錄音：%1</translation>
-    </message>
-    <message>
-        <source>No microphone, or the recording could not start: %1</source>
-        <translation>沒有麥克風，或無法開始錄音：%1</translation>
-    </message>
-    <message>
-        <source>The chat service did not answer:</source>
-        <translation>聊天服務未回應：</translation>
-    </message>
-    <message>
-        <source>The chat service did not answer (%1). The note keeps the transcript.</source>
-        <translation>聊天服務未回應（%1）。筆記保留了轉寫文字。</translation>
-    </message>
-    <message>
-        <source>The reply could not be spoken (%1). The note was made without speech.</source>
-        <translation>無法朗讀回覆（%1）。筆記已在無語音的情況下建立。</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSection</name>
-    <message>
-        <source>Desktop</source>
-        <translation>桌面</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>麥克風</translation>
-    </message>
-    <message>
-        <source>Keep running in the tray when the window is closed</source>
-        <translation>關閉視窗後在系統匣中繼續執行</translation>
-    </message>
-    <message>
-        <source>No tray on this desktop: closing the window quits.</source>
-        <translation>此桌面沒有系統匣：關閉視窗即結束。</translation>
-    </message>
-    <message>
-        <source>Type new notes into the active window</source>
-        <translation>將新筆記輸入到使用中的視窗</translation>
-    </message>
-    <message>
-        <source>Export notes…</source>
-        <translation>匯出筆記…</translation>
-    </message>
-    <message>
-        <source>Export notes</source>
-        <translation>匯出筆記</translation>
-    </message>
-    <message>
-        <source>Markdown (*.md)</source>
-        <translation>Markdown (*.md)</translation>
-    </message>
-    <message>
-        <source>JSON (*.json)</source>
-        <translation>JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>Plain text (*.txt)</source>
-        <translation>純文字 (*.txt)</translation>
-    </message>
-    <message>
-        <source>Notes exported.</source>
-        <translation>筆記已匯出。</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSettings</name>
-    <message>
-        <source>System default</source>
-        <translation>系統預設</translation>
-    </message>
-    <message>
-        <source>&quot;Start/stop recording&quot; is registered as a global shortcut; you can change its keys in your system settings.</source>
-        <translation>「開始/停止錄音」已註冊為全域快捷鍵；可在系統設定中變更其按鍵。</translation>
-    </message>
-    <message>
-        <source>&quot;Start/stop recording&quot; is registered as a global shortcut: %1. You can change it in your system settings.</source>
-        <translation>「開始/停止錄音」已註冊為全域快捷鍵：%1。可在系統設定中變更。</translation>
-    </message>
-    <message>
-        <source>To start and stop recording from anywhere, bind the command &quot;talvio toggle&quot; to a key in your desktop&apos;s keyboard settings (GNOME: Settings &gt; Keyboard &gt; Custom Shortcuts; KDE: System Settings &gt; Shortcuts &gt; Add Command).</source>
-        <translation>要在任何地方開始和停止錄音，請在桌面的鍵盤設定中將指令 "talvio toggle" 綁定到一個按鍵（GNOME：設定 &gt; 鍵盤 &gt; 自訂快捷鍵；KDE：系統設定 &gt; 快捷鍵 &gt; 新增指令）。</translation>
-    </message>
-    <message>
-        <source>Notes recorded from the shortcut or the tray are typed where you were working.</source>
-        <translation>透過快捷鍵或系統匣錄製的筆記會輸入到你正在工作的位置。</translation>
-    </message>
-    <message>
-        <source>Not available on this desktop: new notes are only copied.</source>
-        <translation>此桌面不支援：新筆記只會被複製。</translation>
-    </message>
-    <message>
-        <source>There are no notes to export.</source>
-        <translation>沒有可匯出的筆記。</translation>
-    </message>
-    <message>
-        <source>Could not write %1: %2</source>
-        <translation>無法寫入 %1：%2</translation>
-    </message>
-</context>
-<context>
-    <name>ImportsModel</name>
-    <message>
-        <source>Waiting</source>
-        <translation>等待中</translation>
-    </message>
-</context>
-<context>
-    <name>ImportsView</name>
-    <message>
-        <source>Import audio…</source>
-        <translation>匯入音訊…</translation>
-    </message>
-    <message>
-        <source>Audio and video files (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</source>
-        <translation>音訊與視訊檔案 (*.mp3 *.m4a *.wav *.ogg *.opus *.flac *.aac *.wma *.webm *.mp4 *.mkv *.mov)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>所有檔案 (*)</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>UndoBar</name>
-    <message>
-        <source>Note deleted</source>
-        <translation>筆記已刪除</translation>
-    </message>
-    <message>
-        <source>%1 notes deleted</source>
-        <translation>已刪除 %1 則筆記</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>復原</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,9 @@
 #include "app/commandline.h"
 #include "app/desktopplatform.h"
 #include "app/window.h"
+#include "core/settingskeys.h"
 #include "platform/reviewprompt.h"
+#include "platform/settingsstore.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -93,8 +95,11 @@ int runScreenshotCommand(const QStringList &arguments, DesktopPlatform &platform
         qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     UrlReviewPrompt noPrompt;
-    apptranslations::install(*QCoreApplication::instance(),
-                             platform.context().locale->preferredLanguages());
+    apptranslations::install(
+        *QCoreApplication::instance(),
+        apptranslations::preferring(
+            platform.context().settings->stringValue(settingskeys::appLanguage).value_or(QString()),
+            platform.context().locale->preferredLanguages()));
     TalvioWindow window(platform.context(), noPrompt, options.screen);
     if (!window.load())
         return 1;

@@ -7,6 +7,7 @@
 #include "platform/locale.h"
 #include "platform/settingsstore.h"
 #include "services/gptmodel.h"
+#include "ui/shell/apptranslations.h"
 
 namespace keys = settingskeys;
 
@@ -81,6 +82,14 @@ int setValue(const keys::Entry &entry, const QString &value, SettingsStore &sett
         return 0;
     }
     case keys::Kind::Text:
+        // The screens' language is a translation's name, or empty for the system's.
+        if (entry.key == keys::appLanguage && !value.isEmpty() &&
+            !apptranslations::names().contains(value)) {
+            err << "Unknown app language \"" << value << "\" for " << entry.key
+                << "; accepted: " << apptranslations::names().join(QStringLiteral(", "))
+                << ", or \"\" for the system's" << Qt::endl;
+            return usageExitCode;
+        }
         settings.setString(entry.key, value);
         return 0;
     case keys::Kind::Language:

@@ -9,6 +9,7 @@
 #include "app/windowtray.h"
 #include "core/chatservice.h"
 #include "core/relaystatus.h"
+#include "core/settingskeys.h"
 #include "core/whisperstate.h"
 #include "desktop/quitsignals.h"
 #include "desktop/remotedesktopkeyboard.h"
@@ -36,7 +37,11 @@ int runWindow(QGuiApplication &app, DesktopPlatform &platform, const QUrl &relay
 {
     // kill -TERM and Ctrl+C end the app as closing the window does.
     QuitSignals quitSignals;
-    apptranslations::install(app, platform.context().locale->preferredLanguages());
+    apptranslations::install(
+        app,
+        apptranslations::preferring(
+            platform.context().settings->stringValue(settingskeys::appLanguage).value_or(QString()),
+            platform.context().locale->preferredLanguages()));
     UrlReviewPrompt reviewPrompt(UrlReviewPrompt::configuredAddress());
     TalvioWindow window(platform.context(), reviewPrompt);
     SettingsStore &settings = *platform.context().settings;

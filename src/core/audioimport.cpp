@@ -86,14 +86,14 @@ void AudioImport::start()
     if (m_stage != Stage::waiting)
         return;
     if (!m_pieceFolder.isValid())
-        return fail(QStringLiteral("Cannot import %1: no temporary folder").arg(m_source));
+        return fail(tr("Cannot import %1: no temporary folder").arg(m_source));
     QString error;
     const std::optional<QString> target = m_state.prepareRecordingFile(&error);
     if (!target)
-        return fail(QStringLiteral("Cannot place the recording: ") + error);
+        return fail(tr("Cannot place the recording: %1").arg(error));
     m_recording = *target;
     m_searching = m_state.isSearching();
-    setStage(Stage::decoding, QStringLiteral("Decoding"));
+    setStage(Stage::decoding, tr("Decoding"));
 
     // The worker only reads the file and writes the pieces; what it finds comes back to this
     // object on the main thread.
@@ -131,35 +131,34 @@ void AudioImport::decoded(SplitAudioFile split)
         return removeRecording();
     if (m_split.error) {
         removeRecording();
-        return fail(QStringLiteral("Cannot transcribe %1: %2").arg(m_source, *m_split.error));
+        return fail(tr("Cannot transcribe %1: %2").arg(m_source, *m_split.error));
     }
     m_timestamp = m_clock.now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     if (!m_state.checkMonthlyUse()) {
         m_state.requestReviewIfDue();
         keepPending(FailureKind::monthlyLimit, QString());
-        return fail(QStringLiteral("The monthly limit of 1000 transcriptions has been reached."));
+        return fail(tr("The monthly limit of 1000 transcriptions has been reached."));
     }
     m_pieces = new PieceTranscription(m_state.openAIWhisperAPI(), m_split.pieces, this);
     connect(m_pieces, &PieceTranscription::pieceStarted, this, [this](int index, int count) {
         m_progress = decodingShare + (1 - decodingShare) * index / count;
-        setStage(Stage::transcribing, QStringLiteral("piece %1 of %2").arg(index + 1).arg(count));
+        setStage(Stage::transcribing, tr("piece %1 of %n", nullptr, count).arg(index + 1));
         emit pieceStarted(index, count);
     });
     connect(
         m_pieces, &PieceTranscription::failed, this, [this](int index, const QString &description) {
             m_failedPiece = index;
-            const QString where =
-                m_pieces->count() > 1
-                    ? QStringLiteral(" (piece %1 of %2)").arg(index + 1).arg(m_pieces->count())
-                    : QString();
+            const int count = m_pieces->count();
             keepPending(m_pieces->failureKind(), description, m_pieces->lastFailure().relayMessage);
-            fail(QStringLiteral("Transcription failed%1: %2").arg(where, description));
+            fail(count > 1 ? tr("Transcription failed (piece %1 of %n): %2", nullptr, count)
+                                 .arg(QString::number(index + 1), description)
+                           : tr("Transcription failed: %1").arg(description));
         });
     connect(m_pieces, &PieceTranscription::finished, this, [this](const QString &transcript) {
         if (transcript.isEmpty()) {
             m_state.processTranscript(transcript, m_timestamp, m_recording, {}); // prints it
             keepPending(FailureKind::emptyTranscript, QString());
-            return fail(QStringLiteral("The transcript is empty."));
+            return fail(tr("The transcript is empty."));
         }
         m_progress = 1;
         setStage(Stage::done, QString());

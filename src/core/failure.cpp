@@ -27,10 +27,10 @@ constexpr Entry entries[] = {
     {FailureKind::busy, "busy"},
 };
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Failure", text);
-}
+// The texts' context is "Failure", the name lupdate files them under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Failure)
+};
 
 } // namespace
 
@@ -79,75 +79,84 @@ QString reasonText(FailureKind kind)
 {
     switch (kind) {
     case FailureKind::unreachable:
-        return tr("The relay could not be reached");
+        return Texts::tr("The relay could not be reached");
     case FailureKind::timedOut:
-        return tr("The relay did not answer in time");
+        return Texts::tr("The relay did not answer in time");
     case FailureKind::errorStatus:
-        return tr("The relay refused the recording");
+        return Texts::tr("The relay refused the recording");
     case FailureKind::unreadableReply:
-        return tr("The relay's answer could not be read");
+        return Texts::tr("The relay's answer could not be read");
     case FailureKind::emptyTranscript:
-        return tr("No speech was recognised");
+        return Texts::tr("No speech was recognised");
     case FailureKind::monthlyLimit:
-        return tr("Monthly limit reached");
+        return Texts::tr("Monthly limit reached");
     case FailureKind::unreadableAudio:
-        return tr("The recording could not be read");
+        return Texts::tr("The recording could not be read");
     case FailureKind::recordingStart:
-        return tr("The recording could not start");
+        return Texts::tr("The recording could not start");
     case FailureKind::chatFailed:
-        return tr("The chat service did not answer");
+        return Texts::tr("The chat service did not answer");
     case FailureKind::speechFailed:
-        return tr("The reply could not be spoken");
+        return Texts::tr("The reply could not be spoken");
     case FailureKind::busy:
-        return tr("The relay is busy, retrying");
+        return Texts::tr("The relay is busy, retrying");
     }
     return {};
 }
 
 QString noticeText(FailureKind kind, const NoticeDetails &details)
 {
-    const QString relayWords = details.relayMessage.isEmpty()
-                                   ? QString()
-                                   : QStringLiteral(" \u201c%1\u201d").arg(details.relayMessage);
     switch (kind) {
     case FailureKind::unreachable:
-        return tr("The relay at %1 could not be reached. Check that it is running and that the "
-                  "network is up; the recording is kept and sent again when the relay answers.")
+        return Texts::tr(
+                   "The relay at %1 could not be reached. Check that it is running and that the "
+                   "network is up; the recording is kept and sent again when the relay answers.")
             .arg(details.relay);
     case FailureKind::timedOut:
-        return tr("The relay at %1 did not answer in time. The recording is kept and sent again "
-                  "when the relay answers.")
+        return Texts::tr(
+                   "The relay at %1 did not answer in time. The recording is kept and sent again "
+                   "when the relay answers.")
             .arg(details.relay);
     case FailureKind::errorStatus:
-        return tr("The relay could not transcribe the recording.") + relayWords +
-               tr(" The recording is kept: retry it from the list.");
+        if (!details.relayMessage.isEmpty())
+            return Texts::tr("The relay could not transcribe the recording: “%1”. The "
+                             "recording is kept: retry it from the list.")
+                .arg(details.relayMessage);
+        return Texts::tr("The relay could not transcribe the recording. The recording is kept: "
+                         "retry it from the list.");
     case FailureKind::unreadableReply:
-        return tr("The relay's answer could not be read. The recording is kept: retry it from "
-                  "the list.");
+        return Texts::tr(
+            "The relay's answer could not be read. The recording is kept: retry it from "
+            "the list.");
     case FailureKind::emptyTranscript:
-        return tr("No speech was recognised in the recording. It is kept: retry or discard it "
-                  "from the list.");
+        return Texts::tr(
+            "No speech was recognised in the recording. It is kept: retry or discard it "
+            "from the list.");
     case FailureKind::monthlyLimit:
-        return tr("The monthly limit of 1000 transcriptions has been reached; it starts afresh "
-                  "on %1. The recording is kept until then.")
+        return Texts::tr(
+                   "The monthly limit of 1000 transcriptions has been reached; it starts afresh "
+                   "on %1. The recording is kept until then.")
             .arg(QLocale().toString(details.resetDate, QLocale::LongFormat));
     case FailureKind::unreadableAudio:
-        return tr("The recording could not be read: %1").arg(details.detail);
+        return Texts::tr("The recording could not be read: %1").arg(details.detail);
     case FailureKind::recordingStart:
-        return tr("No microphone, or the recording could not start: %1").arg(details.detail);
+        return Texts::tr("No microphone, or the recording could not start: %1").arg(details.detail);
     case FailureKind::chatFailed:
         if (!details.relayMessage.isEmpty())
-            return tr("The chat service did not answer:") + relayWords;
-        return tr("The chat service did not answer (%1). The note keeps the transcript.")
+            return Texts::tr("The chat service did not answer: “%1”").arg(details.relayMessage);
+        return Texts::tr("The chat service did not answer (%1). The note keeps the transcript.")
             .arg(details.detail);
     case FailureKind::speechFailed:
-        return tr("The reply could not be spoken (%1). The note was made without speech.")
+        return Texts::tr("The reply could not be spoken (%1). The note was made without speech.")
             .arg(details.detail);
     case FailureKind::busy:
-        return tr("The relay at %1 is busy, retrying: the recording is kept and sent again when "
-                  "the relay has room.")
-                   .arg(details.relay) +
-               relayWords;
+        if (!details.relayMessage.isEmpty())
+            return Texts::tr("The relay at %1 is busy (“%2”), retrying: the recording is kept and "
+                             "sent again when the relay has room.")
+                .arg(details.relay, details.relayMessage);
+        return Texts::tr("The relay at %1 is busy, retrying: the recording is kept and sent again "
+                         "when the relay has room.")
+            .arg(details.relay);
     }
     return {};
 }

@@ -43,10 +43,11 @@ QVariant PendingRecordings::data(const QModelIndex &index, int role) const
     case RetryPieceRole:
         return m_retryPieces.value(item.id);
     case ProgressRole:
-        return item.pieces ? tr("%1 of %2 pieces done")
-                                 .arg(item.pieces->failedPiece)
-                                 .arg(item.pieces->pieceSamples.size())
-                           : QString();
+        // The pieces before the failed one are done.
+        return item.pieces
+                   ? tr("%1 of %n pieces done", nullptr, int(item.pieces->pieceSamples.size()))
+                         .arg(item.pieces->failedPiece)
+                   : QString();
     }
     return {};
 }
@@ -244,7 +245,7 @@ void PendingRecordings::setRetryPiece(const QString &id, int index, int count)
     const int row = rowOf(id);
     if (row < 0 || !m_retrying.contains(id))
         return;
-    m_retryPieces.insert(id, tr("piece %1 of %2").arg(index + 1).arg(count));
+    m_retryPieces.insert(id, tr("piece %1 of %n", nullptr, count).arg(index + 1));
     emit dataChanged(this->index(row), this->index(row), {RetryPieceRole});
 }
 

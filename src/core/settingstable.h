@@ -32,7 +32,8 @@
 // tip, the usage counters, the desktop rows (an empty microphone is the system default), and the
 // chat service the app's own relay forwards to (an OpenAI-compatible chat-completions URL and
 // the upstream models for the app's two models; empty: none; its key is kept apart, in an
-// owner-only file).
+// owner-only file), and the language of the screens (a translation's name, "fr", "zh_TW", or
+// "en"; empty: the system's).
 #define TALVIO_OTHER_SETTINGS(X)                                                                   \
     X(bool, bool, isFirstLaunch, setIsFirstLaunch, "isFirstLaunch", true)                          \
     X(bool, bool, hasTappedHidTips, setHasTappedHidTips, "hasTappedHidTips", false)                \
@@ -44,7 +45,8 @@
     X(QString, QString, chatServiceUrl, setChatServiceUrl, "chatServiceUrl", QString())            \
     X(QString, QString, chatServiceModel, setChatServiceModel, "chatServiceModel", QString())      \
     X(QString, QString, chatServiceModelForGpt4, setChatServiceModelForGpt4,                       \
-      "chatServiceModelForGpt4", QString())
+      "chatServiceModelForGpt4", QString())                                                        \
+    X(QString, QString, appLanguage, setAppLanguage, "appLanguage", QString())
 
 // Every stored setting.
 #define TALVIO_ALL_SETTINGS(X) TALVIO_STATE_SETTINGS(X) TALVIO_OTHER_SETTINGS(X)

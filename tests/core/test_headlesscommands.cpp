@@ -81,6 +81,12 @@ private slots:
                                          << "true";
         QTest::newRow("desktop: microphone") << "microphone"
                                              << "alsa_input.usb-headset";
+        QTest::newRow("app language") << "appLanguage"
+                                      << "fr";
+        QTest::newRow("app language in traditional Chinese") << "appLanguage"
+                                                             << "zh_TW";
+        QTest::newRow("app language back to the system's") << "appLanguage"
+                                                           << "";
     }
 
     void settingsSetThenGet()
@@ -113,6 +119,10 @@ private slots:
             << QStringList{"set", "nativeLanguage", "english"} << "Unknown language \"english\"";
         QTest::newRow("unknown model")
             << QStringList{"set", "model", "gpt-5"} << "accepted: gpt-3.5-turbo, gpt-4";
+        QTest::newRow("unknown app language")
+            << QStringList{"set", "appLanguage", "klingon"} << "Unknown app language \"klingon\"";
+        QTest::newRow("app language as a language name")
+            << QStringList{"set", "appLanguage", "French"} << "accepted: en, zh_CN, zh_TW, es, fr";
         QTest::newRow("get unknown") << QStringList{"get", "nope"} << "Unknown setting \"nope\"";
         QTest::newRow("missing value") << QStringList{"set", "playSound"} << "Usage:";
     }

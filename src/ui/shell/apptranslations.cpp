@@ -1,5 +1,6 @@
 #include "ui/shell/apptranslations.h"
 
+#include "audio/language.h"
 #include "platform/console.h"
 #include "ui/common/fonts.h"
 
@@ -40,12 +41,36 @@ QString choose(const QStringList &uiLanguages)
         const QString language = subtags.first().toLower();
         if (language == QLatin1String("zh"))
             return isTraditional(subtags) ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
-        if (language == QLatin1String("ja") || language == QLatin1String("es"))
-            return language;
         if (language == QLatin1String("en"))
             return {};
+        // Every other language of the app's list has its file under its code.
+        for (Language known : languages::allCases()) {
+            if (languages::code(known) == language)
+                return language;
+        }
     }
     return {};
+}
+
+QStringList names()
+{
+    QStringList result{QStringLiteral("en")};
+    for (Language language : languages::allCases()) {
+        if (language == Language::English)
+            continue;
+        if (language == Language::Chinese)
+            result << QStringLiteral("zh_CN") << QStringLiteral("zh_TW");
+        else
+            result << languages::code(language);
+    }
+    return result;
+}
+
+QStringList preferring(const QString &appLanguage, const QStringList &uiLanguages)
+{
+    if (!names().contains(appLanguage))
+        return uiLanguages;
+    return QStringList{appLanguage} + uiLanguages;
 }
 
 QString install(QCoreApplication &app, const QStringList &uiLanguages)

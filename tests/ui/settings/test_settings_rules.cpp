@@ -24,6 +24,8 @@ private slots:
     void chineseLocaleOfQLocale();
     void translationChoice_data();
     void translationChoice();
+    void appLanguageOverridesTheSystem_data();
+    void appLanguageOverridesTheSystem();
     void installedTranslationAndFallback();
     void sampleSoundNames();
     void sineWavePoints_data();
@@ -104,9 +106,13 @@ void TestSettingsRules::translationChoice_data()
     QTest::newRow("simplified in Singapore") << QStringList{"zh-Hans-SG"} << "zh_CN";
     QTest::newRow("japanese") << QStringList{"ja-JP"} << "ja";
     QTest::newRow("spanish of Mexico") << QStringList{"es-MX"} << "es";
+    QTest::newRow("french of Canada") << QStringList{"fr-CA"} << "fr";
+    QTest::newRow("portuguese of Brazil") << QStringList{"pt_BR.UTF-8"} << "pt";
+    QTest::newRow("arabic of Egypt") << QStringList{"ar-EG"} << "ar";
+    QTest::newRow("malay") << QStringList{"ms-MY"} << "ms";
     QTest::newRow("english first wins") << QStringList{"en-US", "ja-JP"} << "";
-    QTest::newRow("unknown first is skipped") << QStringList{"fr-FR", "es-ES"} << "es";
-    QTest::newRow("nothing known") << QStringList{"de-DE", "fr"} << "";
+    QTest::newRow("unknown first is skipped") << QStringList{"nb-NO", "es-ES"} << "es";
+    QTest::newRow("nothing known") << QStringList{"he-IL", "nb"} << "";
     QTest::newRow("empty") << QStringList{} << "";
 }
 
@@ -115,6 +121,33 @@ void TestSettingsRules::translationChoice()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
     QCOMPARE(apptranslations::choose(uiLanguages), chosen);
+}
+
+void TestSettingsRules::appLanguageOverridesTheSystem_data()
+{
+    QTest::addColumn<QString>("appLanguage");
+    QTest::addColumn<QStringList>("system");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("none chosen: the system's") << "" << QStringList{"ja-JP"} << "ja";
+    QTest::newRow("french over japanese") << "fr" << QStringList{"ja-JP"} << "fr";
+    QTest::newRow("english over japanese") << "en" << QStringList{"ja-JP"} << "";
+    QTest::newRow("traditional Chinese over english") << "zh_TW" << QStringList{"en-US"} << "zh_TW";
+    QTest::newRow("simplified Chinese over traditional")
+        << "zh_CN" << QStringList{"zh-Hant-TW"} << "zh_CN";
+    QTest::newRow("unknown stored value: the system's") << "xx" << QStringList{"de-DE"} << "de";
+    QTest::newRow("a language name is no translation name")
+        << "French" << QStringList{"es-ES"} << "es";
+}
+
+void TestSettingsRules::appLanguageOverridesTheSystem()
+{
+    QFETCH(QString, appLanguage);
+    QFETCH(QStringList, system);
+    QFETCH(QString, chosen);
+    QCOMPARE(apptranslations::choose(apptranslations::preferring(appLanguage, system)), chosen);
+    // Every name the setting accepts is a translation the app chooses.
+    for (const QString &name : apptranslations::names())
+        QCOMPARE(apptranslations::choose({name}), name == QLatin1String("en") ? QString() : name);
 }
 
 void TestSettingsRules::installedTranslationAndFallback()
@@ -151,7 +184,7 @@ void TestSettingsRules::sampleSoundNames()
     QCOMPARE(samplesound::key(true), QStringLiteral("en2es"));
     QCOMPARE(samplesound::key(false), QStringLiteral("en2esman"));
     // No language names other resources: every translation plays the shipped samples.
-    for (const char *language : {"es", "ja", "zh-Hans", "zh-Hant"}) {
+    for (const char *language : {"es", "ja", "zh-Hans", "zh-Hant", "de", "ar", "th"}) {
         apptranslations::install(*QCoreApplication::instance(), {QLatin1String(language)});
         QCOMPARE(samplesound::resourceName(true), QStringLiteral("en2es"));
         QCOMPARE(samplesound::resourceName(false), QStringLiteral("en2esman"));
