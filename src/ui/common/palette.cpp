@@ -36,6 +36,8 @@ const QList<std::pair<QString, Pair>> &table()
         {QStringLiteral("border"), {QColor(0xC7C7CF), QColor(0x46464F)}},
         // Secondary values on the page (the language of a picker row, hints).
         {QStringLiteral("textMuted"), {QColor(0x5C5C63), QColor(0xA8A8B0)}},
+        // The ring around the control that has the keyboard.
+        {QStringLiteral("focusRing"), {QColor(0x0B57D0), QColor(0x8AB4F8)}},
     };
     return colours;
 }
@@ -150,6 +152,21 @@ QColor AppPalette::readableOn(const QColor &background) const
     const QColor white(Qt::white);
     const QColor black(Qt::black);
     return contrast(white, background) >= contrast(black, background) ? white : black;
+}
+
+QColor AppPalette::focusRingOn(const QColor &ground) const
+{
+    const QColor ring = named(QStringLiteral("focusRing"));
+    if (contrast(ring, ground) >= minimumFocusRingContrast)
+        return ring;
+    // A ground the scheme did not plan for (the introduction's gradients): the other scheme's
+    // ring, or else white or black.
+    const QColor other = named(QStringLiteral("focusRing"), !m_dark);
+    if (contrast(other, ground) >= minimumFocusRingContrast)
+        return other;
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    return contrast(white, ground) >= contrast(black, ground) ? white : black;
 }
 
 QStringList AppPalette::names()

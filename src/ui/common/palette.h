@@ -68,6 +68,10 @@ public:
                                          const QColor &base);
     // The light or the dark text colour, whichever reads better on background.
     Q_INVOKABLE QColor readableOn(const QColor &background) const;
+    // The focus ring's colour on a ground: the scheme's ring where it stands out enough from the
+    // ground (minimumFocusRingContrast), else a colour that does.
+    static constexpr double minimumFocusRingContrast = 3.0;
+    Q_INVOKABLE QColor focusRingOn(const QColor &ground) const;
 
 signals:
     void schemeChanged();

@@ -17,6 +17,11 @@ Item {
 
     signal action()
 
+    // A page of its own for assistive technology: its title, then the texts and the button.
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
+    Accessible.description: subTitle
+
     // What lies under a point of the page at this height: the gradient over the window. Texts
     // take the light or the dark colour, whichever reads on it, so that a light appearance (a
     // light window under the translucent stops) stays readable.
@@ -83,6 +88,14 @@ Item {
             Layout.rightMargin: 16
             padding: 16
             text: page.buttonText
+            // The page's one action has the keyboard from the start: Enter or Space presses it.
+            focus: true
+            Component.onCompleted: forceActiveFocus()
+            FocusRing {
+                shown: button.activeFocus
+                radius: 14
+                ground: page.groundAt(button)
+            }
             contentItem: Text {
                 objectName: "onboardingButtonText"
                 text: page.buttonText

@@ -9,6 +9,7 @@ Dialog {
     signal confirmed()
 
     modal: true
+    focus: true
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 300, 320)
     title: qsTr("Clear All Messages?")

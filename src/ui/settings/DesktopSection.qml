@@ -48,6 +48,8 @@ FormSection {
             anchors.rightMargin: 12
             anchors.verticalCenter: titleText.verticalCenter
             checked: row.value
+            Accessible.name: row.title
+            Accessible.description: row.note
             onToggled: {
                 row.toggledTo(checked)
                 checked = Qt.binding(() => row.value)
@@ -89,6 +91,8 @@ FormSection {
             width: Math.min(260, parent.width * 0.55)
             model: settings.microphones
             currentIndex: settings.microphoneIndex
+            focusPolicy: Qt.TabFocus
+            Accessible.name: qsTr("Microphone: %1").arg(displayText)
             onActivated: index => settings.microphoneIndex = index
         }
     }
@@ -123,6 +127,14 @@ FormSection {
         objectName: "exportNotesRow"
         width: parent ? parent.width : 0
         implicitHeight: 48
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Export notes…")
+        Accessible.onPressAction: exportDialog.open()
+        Keys.onReturnPressed: exportDialog.open()
+        Keys.onEnterPressed: exportDialog.open()
+        Keys.onSpacePressed: exportDialog.open()
+        FocusRing { anchors.margins: 2; ground: AppPalette.bgGray }
         Row {
             anchors.verticalCenter: parent.verticalCenter
             x: 16
@@ -155,6 +167,18 @@ FormSection {
         font.pixelSize: 12
         font.underline: folder.toString().length > 0
         color: AppPalette.colours.textSecondary
+        activeFocusOnTab: folder.toString().length > 0
+        Accessible.role: folder.toString().length > 0 ? Accessible.Link : Accessible.StaticText
+        Accessible.name: text
+        Accessible.onPressAction: exportResult.showFolder()
+        Keys.onReturnPressed: exportResult.showFolder()
+        Keys.onEnterPressed: exportResult.showFolder()
+        Keys.onSpacePressed: exportResult.showFolder()
+        FocusRing { anchors.margins: 2; ground: AppPalette.bgGray }
+        function showFolder() {
+            if (folder.toString().length > 0)
+                Qt.openUrlExternally(folder)
+        }
         TapHandler {
             enabled: exportResult.folder.toString().length > 0
             onTapped: Qt.openUrlExternally(exportResult.folder)

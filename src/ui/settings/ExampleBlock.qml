@@ -11,6 +11,8 @@ Item {
     property font resultFont: Qt.font({ pixelSize: 16 })
     // 0: as many lines as the result needs.
     property int resultMaximumLines: 0
+    // A tap on the result does something (resultTapped): the keyboard reaches it too.
+    property bool resultPressable: false
     readonly property alias resultItem: resultText
     // Shown after the texts, centred vertically (the sample's speaker).
     default property alias trailing: trailingSlot.data
@@ -54,6 +56,15 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 maximumLineCount: block.resultMaximumLines > 0 ? block.resultMaximumLines : 100000
                 elide: Text.ElideRight
+                activeFocusOnTab: block.resultPressable
+                Accessible.role: block.resultPressable ? Accessible.Button : Accessible.StaticText
+                Accessible.name: text
+                Accessible.description: block.resultPressable ? qsTr("Shows more or less of it") : ""
+                Accessible.onPressAction: block.resultTapped()
+                Keys.onReturnPressed: block.resultTapped()
+                Keys.onEnterPressed: block.resultTapped()
+                Keys.onSpacePressed: block.resultTapped()
+                FocusRing { anchors.margins: 0; ground: AppPalette.bgGray }
 
                 TapHandler { onTapped: block.resultTapped() }
             }

@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import Talvio
 
-// The form's on/off switch: a rounded track, green while on, with a white knob.
+// The form's on/off switch: a rounded track, green while on, with a white knob. Its row gives it
+// its accessible name.
 Switch {
     id: control
     padding: 0
+    focusPolicy: Qt.TabFocus
     implicitWidth: 52
     implicitHeight: 32
 
@@ -29,4 +31,10 @@ Switch {
         }
     }
     contentItem: Item {}
+    FocusRing {
+        shown: control.visualFocus
+        anchors.fill: control.indicator
+        radius: height / 2
+        ground: AppPalette.bgGray
+    }
 }

@@ -58,6 +58,9 @@ Item {
             id: box
             objectName: picker.objectName + "Box"
             flat: true
+            focusPolicy: Qt.TabFocus
+            Accessible.name: qsTr("%1: %2").arg(picker.title).arg(box.displayText)
+            FocusRing { shown: box.visualFocus; ground: AppPalette.bgGray }
             // Sized from the value shown: WidestText with this content resolves to 0 wide.
             implicitWidth: valueText.implicitWidth
             implicitHeight: 40

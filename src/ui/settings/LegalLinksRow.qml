@@ -12,8 +12,11 @@ RowLayout {
         id: link
         property string address
         flat: true
+        focusPolicy: Qt.TabFocus
         enabled: AppLinks.canOpen(link.address)
+        Accessible.role: Accessible.Link
         background: Item {}
+        FocusRing { shown: link.visualFocus }
         contentItem: Text {
             text: link.text
             color: AppPalette.textWhite
