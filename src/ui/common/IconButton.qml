@@ -18,6 +18,8 @@ ToolButton {
     ToolTip.delay: 600
     Accessible.name: text.length > 0 ? text : toolTip
     Accessible.description: text.length > 0 && toolTip !== text ? toolTip : ""
+    // Qt Quick's buttons do not answer assistive technology's press by themselves.
+    Accessible.onPressAction: clicked()
     display: text.length > 0 ? AbstractButton.TextBesideIcon : AbstractButton.IconOnly
     background: Item {}
     contentItem: Row {

@@ -95,6 +95,7 @@ Column {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: failed ? qsTr("Dismiss") : qsTr("Cancel")
+                    Accessible.onPressAction: clicked()
                     onClicked: importsModel.cancel(index)
                 }
             }

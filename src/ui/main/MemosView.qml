@@ -8,6 +8,8 @@ import Talvio
 Page {
     id: memos
     objectName: "memosView"
+    // Its name for assistive technology (the page shows no title of its own).
+    title: qsTr("Notes")
 
     required property WhisperState whisperState
     readonly property NoteScreen screen: screen

@@ -137,7 +137,12 @@ Item {
             reuseItems: false
             cacheBuffer: 400
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                Accessible.name: qsTr("Scroll the notes")
+            }
+            // The keyboard moves between notes with the arrow keys (the current note is the one
+            // Tab reaches).
+            keyNavigationEnabled: true
             model: NotesFilterModel {
                 objectName: "notesFilter"
                 notes: NotesModel { state: column.whisperState }

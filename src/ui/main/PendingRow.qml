@@ -78,6 +78,7 @@ Rectangle {
             // From the keyboard only: a click leaves the keyboard where it was.
             focusPolicy: Qt.TabFocus
             Accessible.description: row.spokenText
+            Accessible.onPressAction: if (enabled) clicked()
             FocusRing { shown: action.visualFocus; ground: AppPalette.bgGray }
             contentItem: Text {
                 text: action.text

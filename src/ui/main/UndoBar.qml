@@ -49,6 +49,7 @@ Rectangle {
             focusPolicy: Qt.TabFocus
             text: qsTr("Undo")
             Accessible.description: qsTr("Brings back what was deleted (Ctrl+Z)")
+            Accessible.onPressAction: clicked()
             onClicked: bar.whisperState.undoDeletion()
             FocusRing { shown: undoButton.visualFocus; ground: AppPalette.colours.bgSurface }
             contentItem: Text {

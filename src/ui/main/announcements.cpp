@@ -4,7 +4,12 @@
 #include "core/whisperstate.h"
 #include "ui/main/notepieces.h"
 
-Announcements::Announcements(QObject *parent) : QObject(parent) {}
+Announcements::Announcements(QObject *parent) : QObject(parent)
+{
+    m_hold.setSingleShot(true);
+    m_hold.setInterval(holdTime);
+    connect(&m_hold, &QTimer::timeout, this, &Announcements::flush);
+}
 
 void Announcements::setState(WhisperState *state)
 {
@@ -35,7 +40,9 @@ void Announcements::setState(WhisperState *state)
             if (!deletions->canUndo() || deletions->serial() == m_undoSerial)
                 return;
             m_undoSerial = deletions->serial();
-            say(tr("%n note(s) deleted. Undo with Ctrl+Z.", nullptr, deletions->latestCount()));
+            const int count = deletions->latestCount();
+            say(count == 1 ? tr("1 note deleted. Undo with Ctrl+Z.")
+                           : tr("%1 notes deleted. Undo with Ctrl+Z.").arg(count));
         });
     }
     emit stateChanged();
@@ -56,14 +63,15 @@ void Announcements::say(const QString &piece)
 {
     if (piece.trimmed().isEmpty())
         return;
-    if (m_waiting.isEmpty())
+    // While the last text is held, the hold's end says what came meanwhile.
+    if (m_waiting.isEmpty() && !m_hold.isActive())
         QMetaObject::invokeMethod(this, &Announcements::flush, Qt::QueuedConnection);
     m_waiting << piece;
 }
 
 void Announcements::flush()
 {
-    if (m_waiting.isEmpty())
+    if (m_waiting.isEmpty() || m_hold.isActive())
         return;
     QStringList sentences;
     for (const QString &piece : std::as_const(m_waiting)) {
@@ -76,5 +84,6 @@ void Announcements::flush()
     m_waiting.clear();
     m_text = sentences.join(QLatin1Char(' '));
     ++m_serial;
+    m_hold.start();
     emit announced();
 }

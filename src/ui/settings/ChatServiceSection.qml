@@ -116,6 +116,7 @@ FormSection {
         Button {
             objectName: "chatServiceKeepKey"
             text: qsTr("Keep key")
+            Accessible.onPressAction: if (enabled) clicked()
             enabled: keyField.input.text.length > 0
             onClicked: {
                 keyField.problem = service.setKey(keyField.input.text)
@@ -127,12 +128,14 @@ FormSection {
             objectName: "chatServiceRemoveKey"
             visible: service.hasKey
             text: qsTr("Remove key")
+            Accessible.onPressAction: clicked()
             onClicked: keyField.problem = service.removeKey()
         }
         Item { Layout.fillWidth: true }
         Button {
             objectName: "chatServiceTest"
             text: qsTr("Test")
+            Accessible.onPressAction: if (enabled) clicked()
             enabled: !service.testing
             onClicked: {
                 // What is typed counts, even before the field is left.

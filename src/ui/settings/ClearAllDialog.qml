@@ -29,6 +29,7 @@ Dialog {
             Layout.fillWidth: true
             flat: true
             text: qsTr("Cancel")
+            Accessible.onPressAction: clicked()
             onClicked: dialog.reject()
         }
         Button {
@@ -36,6 +37,7 @@ Dialog {
             Layout.fillWidth: true
             flat: true
             text: qsTr("Clear All")
+            Accessible.onPressAction: clicked()
             palette.buttonText: AppPalette.bgRed
             palette.windowText: AppPalette.bgRed
             onClicked: {

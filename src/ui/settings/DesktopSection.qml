@@ -84,6 +84,7 @@ FormSection {
             font.pixelSize: 16
         }
         ComboBox {
+            id: microphonePicker
             objectName: "microphonePicker"
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
@@ -93,6 +94,17 @@ FormSection {
             currentIndex: settings.microphoneIndex
             focusPolicy: Qt.TabFocus
             Accessible.name: qsTr("Microphone: %1").arg(displayText)
+            Accessible.onPressAction: popup.open()
+            // The chosen input's name, read as the box's own (the box's name says it).
+            contentItem: Text {
+                leftPadding: 8
+                rightPadding: microphonePicker.indicator.width + 8
+                text: microphonePicker.displayText
+                color: microphonePicker.palette.text
+                font: microphonePicker.font
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
             onActivated: index => settings.microphoneIndex = index
         }
     }
@@ -167,17 +179,20 @@ FormSection {
         font.pixelSize: 12
         font.underline: folder.toString().length > 0
         color: AppPalette.colours.textSecondary
-        activeFocusOnTab: folder.toString().length > 0
-        Accessible.role: folder.toString().length > 0 ? Accessible.Link : Accessible.StaticText
-        Accessible.name: text
-        Accessible.onPressAction: exportResult.showFolder()
-        Keys.onReturnPressed: exportResult.showFolder()
-        Keys.onEnterPressed: exportResult.showFolder()
-        Keys.onSpacePressed: exportResult.showFolder()
-        FocusRing { anchors.margins: 2; ground: AppPalette.bgGray }
-        function showFolder() {
-            if (folder.toString().length > 0)
-                Qt.openUrlExternally(folder)
+        // A link to the folder, for the keyboard and assistive technology too.
+        Loader {
+            anchors.fill: parent
+            active: exportResult.folder.toString().length > 0
+            sourceComponent: Item {
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Link
+                Accessible.name: exportResult.text
+                Accessible.onPressAction: Qt.openUrlExternally(exportResult.folder)
+                Keys.onReturnPressed: Qt.openUrlExternally(exportResult.folder)
+                Keys.onEnterPressed: Qt.openUrlExternally(exportResult.folder)
+                Keys.onSpacePressed: Qt.openUrlExternally(exportResult.folder)
+                FocusRing { anchors.margins: 2; ground: AppPalette.bgGray }
+            }
         }
         TapHandler {
             enabled: exportResult.folder.toString().length > 0

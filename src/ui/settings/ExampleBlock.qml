@@ -56,17 +56,26 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 maximumLineCount: block.resultMaximumLines > 0 ? block.resultMaximumLines : 100000
                 elide: Text.ElideRight
-                activeFocusOnTab: block.resultPressable
-                Accessible.role: block.resultPressable ? Accessible.Button : Accessible.StaticText
-                Accessible.name: text
-                Accessible.description: block.resultPressable ? qsTr("Shows more or less of it") : ""
-                Accessible.onPressAction: block.resultTapped()
-                Keys.onReturnPressed: block.resultTapped()
-                Keys.onEnterPressed: block.resultTapped()
-                Keys.onSpacePressed: block.resultTapped()
-                FocusRing { anchors.margins: 0; ground: AppPalette.bgGray }
 
                 TapHandler { onTapped: block.resultTapped() }
+
+                // The keyboard's and assistive technology's way to the tap, where it does
+                // something.
+                Loader {
+                    anchors.fill: parent
+                    active: block.resultPressable
+                    sourceComponent: Item {
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: resultText.text
+                        Accessible.description: qsTr("Shows more or less of it")
+                        Accessible.onPressAction: block.resultTapped()
+                        Keys.onReturnPressed: block.resultTapped()
+                        Keys.onEnterPressed: block.resultTapped()
+                        Keys.onSpacePressed: block.resultTapped()
+                        FocusRing { anchors.margins: 0; ground: AppPalette.bgGray }
+                    }
+                }
             }
         }
         Item {

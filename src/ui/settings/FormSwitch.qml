@@ -8,6 +8,15 @@ Switch {
     id: control
     padding: 0
     focusPolicy: Qt.TabFocus
+    // Assistive technology's toggle and press flip it as a click does (Qt Quick's switch does
+    // not answer them by itself).
+    function flip() {
+        toggle()
+        toggled()
+        clicked()
+    }
+    Accessible.onToggleAction: flip()
+    Accessible.onPressAction: flip()
     implicitWidth: 52
     implicitHeight: 32
 

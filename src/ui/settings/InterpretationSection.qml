@@ -82,6 +82,7 @@ FormSection {
             implicitHeight: 40
             focusPolicy: Qt.TabFocus
             Accessible.name: qsTr("Play the spoken sample")
+            Accessible.onPressAction: clicked()
             FocusRing { shown: sampleSpeaker.visualFocus; ground: AppPalette.bgGray }
             background: Item {}
             contentItem: SymbolIcon {

@@ -15,6 +15,7 @@ RowLayout {
         focusPolicy: Qt.TabFocus
         enabled: AppLinks.canOpen(link.address)
         Accessible.role: Accessible.Link
+        Accessible.onPressAction: if (enabled) clicked()
         background: Item {}
         FocusRing { shown: link.visualFocus }
         contentItem: Text {

@@ -7,6 +7,8 @@ import Talvio
 Page {
     id: page
     objectName: "settingsPage"
+    // Its name for assistive technology (the page shows no title of its own).
+    title: qsTr("Settings")
     property WhisperState whisperState
     readonly property SettingsScreen screen: screen
 

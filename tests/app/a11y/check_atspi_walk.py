@@ -11,7 +11,7 @@ import sys
 import pyatspi
 
 from talvio_atspi import (Display, Events, FakeRelay, Talvio, action_names, application,
-                          assert_controls_named, check, describe, do_action, log, run, skip,
+                          assert_controls_named, check, describe, do_action, find, log, run, skip,
                           sound_server_ready, speak_into_microphone, states_of, wait_for,
                           wait_node)
 
@@ -109,7 +109,12 @@ def main():
 
         do_action(wait_node(app, "Settings", name="Settings", role="push button"), "Press")
         wait_node(app, "the settings' Back", name="Back", role="push button")
-        settings = assert_controls_named(app, "Settings")
+        wait_for("the main screen gone behind Settings",
+                 lambda: find(app, name="Record", role="push button") is None)
+        # The whole form, what is scrolled out of view and what shows only with a mode on
+        # included.
+        form = wait_node(app, "the settings page", name="Settings", role="page tab")
+        settings = assert_controls_named(form, "Settings", only_showing=False)
         names = {node.name for node in settings}
         for expected in ("Play Sound", "Archive Sound", "Hashtag", "Expression Polish",
                          "Auto Translate", "Clear All", "Export notes…"):

@@ -204,6 +204,9 @@ class Talvio:
         return run
 
     def start(self):
+        if not getattr(self, "_reports", False):
+            ON_FAILURE.append(lambda: log("the window's console:\n" + self.console()))
+            self._reports = True
         self.log = open(os.path.join(self.home, "window.log"), "w")
         self.window = subprocess.Popen([self.binary], env=self.env, stdout=self.log,
                                        stderr=subprocess.STDOUT)
@@ -253,8 +256,8 @@ def states_of(node):
 
 
 def showing(node):
-    states = states_of(node)
-    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+    """Shown by the app: visible, though maybe scrolled out of view (not SHOWING then)."""
+    return states_of(node).contains(pyatspi.STATE_VISIBLE)
 
 
 def action_names(node):
@@ -318,20 +321,34 @@ def wait_node(root, what, timeout=30.0, **criteria):
 CONTROL_ROLES = {
     "push button", "toggle button", "check box", "radio button", "combo box", "text", "entry",
     "password text", "list item", "link", "menu item", "check menu item", "slider",
-    "spin button", "page tab", "switch",
+    "spin button", "page tab", "switch", "scroll bar",
 }
 
 
-def controls(root):
-    """(node, problem) for every showing node that takes the keyboard or offers an action."""
+READ_ONLY_ROLES = {"label", "static", "heading", "notification", "alert", "panel", "filler",
+                   "page tab list", "layered pane", "frame", "application", "tool bar"}
+TEXT_FIELD_ROLES = {"text", "entry", "password text"}
+
+
+def controls(root, only_showing=True):
+    """(node, problem) for every node (shown, or every one) that takes the keyboard or offers an
+    action."""
     found = []
-    for node in walk(root):
+    for node in walk(root, only_showing):
         states = states_of(node)
+        role = role_of(node)
         acts = [name for name in action_names(node) if name != "SetFocus"]
-        if not (states.contains(pyatspi.STATE_FOCUSABLE) or acts):
+        # Qt calls every item focusable; texts shown to be read are not controls, nor is a
+        # read-only field (the text of a combo box).
+        takes_keyboard = states.contains(pyatspi.STATE_FOCUSABLE) and role not in READ_ONLY_ROLES
+        if role in TEXT_FIELD_ROLES and not states.contains(pyatspi.STATE_EDITABLE):
+            takes_keyboard = False
+        if not (takes_keyboard or acts):
             continue
         problem = None
-        if not (node.name or "").strip():
+        # Qt's bridge gives a password field no name whatever it is told (so that nothing of
+        # it is read out); screen readers take the label before it.
+        if not (node.name or "").strip() and role != "password text":
             problem = "has no name"
         elif role_of(node) not in CONTROL_ROLES:
             problem = f"has the role {role_of(node)!r}"
@@ -339,9 +356,9 @@ def controls(root):
     return found
 
 
-def assert_controls_named(root, screen):
+def assert_controls_named(root, screen, only_showing=True):
     """Every control of the screen has a name and a control's role; returns them."""
-    found = controls(root)
+    found = controls(root, only_showing)
     problems = [f"{describe(node)} {problem}" for node, problem in found if problem]
     check(not problems, f"{screen}: " + "; ".join(problems))
     check(found, f"{screen}: no control found")
@@ -359,6 +376,7 @@ class Events:
     def __init__(self):
         self.seen = []
         pyatspi.Registry.registerEventListener(self._on_event, *self.TYPES)
+        ON_FAILURE.append(lambda: log("announcements heard:", self.announcements()))
 
     def _on_event(self, event):
         try:
@@ -384,12 +402,21 @@ class Events:
         pyatspi.Registry.deregisterEventListener(self._on_event, *self.TYPES)
 
 
+# Called with no argument when a check fails, to print what helps to see why.
+ON_FAILURE = []
+
+
 def run(main):
     """Runs a test body; prints the outcome; exits 0, 1 or 77."""
     try:
         main()
     except Failure as failure:
         log("FAIL:", failure)
+        for report in ON_FAILURE:
+            try:
+                report()
+            except Exception as error:
+                log("(no report:", error, ")")
         sys.exit(1)
     log("PASS")
     sys.exit(0)

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickWindow>
@@ -36,8 +37,12 @@ QString loudSource(const QString &folder)
 struct Heard {
     explicit Heard(Announcements *announcements)
     {
+        clock.start();
         QObject::connect(announcements, &Announcements::announced, announcements,
-                         [this, announcements] { texts << announcements->text(); });
+                         [this, announcements] {
+                             texts << announcements->text();
+                             times << clock.elapsed();
+                         });
     }
     QString all() const { return texts.join(QLatin1Char('|')); }
     // Each piece appears, in this order, across what was said.
@@ -54,6 +59,8 @@ struct Heard {
         return true;
     }
     QStringList texts;
+    QList<qint64> times;
+    QElapsedTimer clock;
 };
 
 Announcements *announcementsOf(const UiHarness &ui)
@@ -202,7 +209,9 @@ void TestAccessibility::deletionOffersUndoAndCtrlZTakesIt()
                               std::nullopt);
     QQuickItem *row = nullptr;
     QTRY_VERIFY((row = ui.rowWithText(QStringLiteral("keep me"))));
-    Heard heard(announcementsOf(ui));
+    Announcements *announcements = announcementsOf(ui);
+    QTRY_COMPARE(announcements->text(), QStringLiteral("New note: keep me."));
+    Heard heard(announcements);
     accessibleOf(row)->actionInterface()->doAction(QStringLiteral("delete"));
     QTRY_COMPARE(heard.texts, QStringList{QStringLiteral("1 note deleted. Undo with Ctrl+Z.")});
     QQuickItem *undoBar = ui.item(QStringLiteral("undoBar"));
@@ -220,8 +229,9 @@ void TestAccessibility::deletionOffersUndoAndCtrlZTakesIt()
     QCOMPARE(ui.state()->messageCount(), 1);
 }
 
-// Changes of one turn are said together, in order; the same text said again still counts as
-// new (the serial), and a failure is said in its own words.
+// Changes of one turn are said together, in order; what comes while a text is held waits for
+// the hold to end; the same text said again still counts as new (the serial), and a failure is
+// said in its own words.
 void TestAccessibility::announcementsJoinOneTurnAndRepeat()
 {
     UiHarness ui;
@@ -237,8 +247,10 @@ void TestAccessibility::announcementsJoinOneTurnAndRepeat()
     ui.state()->setIsProcessing(false);
     ui.state()->reportFailure(FailureKind::unreachable);
     ui.state()->reportFailure(FailureKind::unreachable);
-    QTRY_COMPARE(heard.texts.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(heard.texts.size(), 2, 10000);
     QTRY_COMPARE(announcements->serial(), before + 2);
+    QVERIFY2(heard.times.at(1) - heard.times.at(0) >= Announcements::holdTime.count() - 20,
+             qPrintable(QString::number(heard.times.at(1) - heard.times.at(0))));
     const QString notice = ui.state()->failureNotices()->texts().constLast();
     QVERIFY(!notice.isEmpty());
     QCOMPARE(heard.texts.at(1).count(notice.chopped(notice.endsWith(u'.') ? 1 : 0)), 2);

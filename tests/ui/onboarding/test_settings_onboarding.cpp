@@ -3,6 +3,7 @@
 #include "core/settingskeys.h"
 #include "support/consolecapture.h"
 #include "ui/common/palette.h"
+#include "ui/common/symbols.h"
 #include "ui/onboarding/onboarding.h"
 #include "ui/uiharness.h"
 
@@ -144,6 +145,32 @@ void TestOnboarding::everyPageReadsInBothAppearances()
                      qPrintable(QStringLiteral("%1 on page \"%2\": %3 on %4 is %5:1")
                                     .arg(text.name, title, colour.name(), text.ground.name())
                                     .arg(ratio, 0, 'f', 2)));
+        }
+        // The demonstration's texts read on the gradient behind them too (those still to fade
+        // in included: they show where they are).
+        QList<QQuickItem *> shown;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty() &&
+                item->property("font").value<QFont>().family() != Symbols::fontFamily())
+                shown << item;
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(ui.item("demonstration"));
+        QVERIFY2(!shown.isEmpty(), title);
+        for (QQuickItem *text : std::as_const(shown)) {
+            const QColor colour = text->property("color").value<QColor>();
+            for (qreal height : {0.0, 0.5, 1.0}) {
+                const QColor ground = sample(image, text, 4, height);
+                const double ratio = AppPalette::contrast(colour, ground);
+                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("\"%1\" on page \"%2\": %3 on "
+                                                                 "%4 is %5:1")
+                                                      .arg(text->property("text").toString(), title,
+                                                           colour.name(), ground.name())
+                                                      .arg(ratio, 0, 'f', 2)));
+            }
         }
         if (QLatin1String(title) != QLatin1String("Auto Translate"))
             ui.click(button);
