@@ -20,6 +20,10 @@ ToolButton {
     Accessible.description: text.length > 0 && toolTip !== text ? toolTip : ""
     // Qt Quick's buttons do not answer assistive technology's press by themselves.
     Accessible.onPressAction: clicked()
+    // Enter and Space press it when it has the keyboard.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    Keys.onSpacePressed: clicked()
     display: text.length > 0 ? AbstractButton.TextBesideIcon : AbstractButton.IconOnly
     background: Item {}
     contentItem: Row {

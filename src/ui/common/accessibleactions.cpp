@@ -4,6 +4,7 @@
 #include <QAccessibleObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
 
 namespace {
 
@@ -24,8 +25,9 @@ AccessibleActions *actionsOf(QObject *object)
         qmlAttachedPropertiesObject<AccessibleActions>(object, false));
 }
 
-// One item with named actions, as assistive technology sees it: a leaf of the tree under the
-// nearest ancestor Qt Quick shows, with what its Accessible attached property says.
+// One item with named actions, as assistive technology sees it: under the nearest ancestor Qt
+// Quick shows, with what its Accessible attached property says, and its own controls as its
+// children.
 class ActionsAccessible : public QAccessibleObject, public QAccessibleActionInterface {
 public:
     explicit ActionsAccessible(QQuickItem *item) : QAccessibleObject(item) {}
@@ -46,10 +48,50 @@ public:
         }
         return nullptr;
     }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    // Its own controls (a note's Copy and Play buttons) are its children; its texts are not,
+    // its name reads them.
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QQuickItem *> items = controls();
+        return index >= 0 && index < items.size()
+                   ? QAccessible::queryAccessibleInterface(items.at(index))
+                   : nullptr;
+    }
+    int childCount() const override { return int(controls().size()); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(controls().indexOf(qobject_cast<QQuickItem *>(child->object()))) : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (QQuickItem *control : controls()) {
+            QAccessibleInterface *inner = QAccessible::queryAccessibleInterface(control);
+            if (inner && inner->rect().contains(x, y))
+                return inner;
+        }
+        return nullptr;
+    }
+
+    // The items under it that assistive technology sees (as Qt Quick finds them: the nearest
+    // ones with an Accessible of their own, not ignored) that are controls: focusable.
+    QList<QQuickItem *> controls() const
+    {
+        QList<QQuickItem *> found;
+        const std::function<void(QQuickItem *)> visit = [&](QQuickItem *under) {
+            for (QQuickItem *child : under->childItems()) {
+                const QObject *attached = accessibleAttached(child);
+                if (attached && !attached->property("ignored").toBool()) {
+                    if (child->activeFocusOnTab() || attached->property("focusable").toBool() ||
+                        child->inherits("QQuickAbstractButton"))
+                        found << child;
+                } else {
+                    visit(child);
+                }
+            }
+        };
+        visit(item());
+        return found;
+    }
 
     QRect rect() const override
     {

@@ -8,10 +8,11 @@ class QQuickItem;
 
 // Named actions an item offers to assistive technology, beyond the press and toggle that Qt
 // Quick's Accessible knows: a note's "copy", "play", "open" and "delete". Attached to an item
-// (AccessibleActions.names, .labels, .onTriggered), it makes that item one leaf of the
+// (AccessibleActions.names, .labels, .onTriggered), it makes that item one item of the
 // accessibility tree: its Accessible name, role and description as set in QML, its focus and
-// selection, and these actions (AT-SPI's Action interface). What the item holds inside is not
-// shown as items of its own: the name already says it.
+// selection, and these actions (AT-SPI's Action interface). Of what it holds inside, only its
+// controls show as items of their own (the buttons the keyboard reaches): the name says the
+// rest.
 class AccessibleActions : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -96,6 +96,9 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: failed ? qsTr("Dismiss") : qsTr("Cancel")
                     Accessible.onPressAction: clicked()
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    Keys.onSpacePressed: clicked()
                     onClicked: importsModel.cancel(index)
                 }
             }

@@ -143,6 +143,8 @@ Item {
             // The keyboard moves between notes with the arrow keys (the current note is the one
             // Tab reaches).
             keyNavigationEnabled: true
+            // There is always a current note while there are notes: Tab reaches it.
+            onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
             model: NotesFilterModel {
                 objectName: "notesFilter"
                 notes: NotesModel { state: column.whisperState }

@@ -35,6 +35,14 @@ ItemDelegate {
     hoverEnabled: true
 
     readonly property bool isCurrent: ListView.isCurrentItem
+    // The keyboard is on the row or on one of its buttons.
+    readonly property bool keyboardInside: {
+        for (let up = row.Window.activeFocusItem; up; up = up.parent) {
+            if (up === row)
+                return true
+        }
+        return false
+    }
     focus: isCurrent
     focusPolicy: isCurrent ? Qt.TabFocus : Qt.NoFocus
     onActiveFocusChanged: {
@@ -129,7 +137,7 @@ ItemDelegate {
         searchText: row.screen.searchText
         isSelected: row.screen.selectedIds.indexOf(row.noteId) >= 0
         keyboardOnRow: row.Window.activeFocusItem === row
-        keyboardInRow: row.activeFocus
+        keyboardInRow: row.keyboardInside
         tabbable: row.isCurrent
         onDeleteRequested: row.run("delete")
         onHashtagTapped: tag => row.screen.selectedHashtag = tag

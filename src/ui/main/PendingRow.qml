@@ -79,6 +79,9 @@ Rectangle {
             focusPolicy: Qt.TabFocus
             Accessible.description: row.spokenText
             Accessible.onPressAction: if (enabled) clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
             FocusRing { shown: action.visualFocus; ground: AppPalette.bgGray }
             contentItem: Text {
                 text: action.text

@@ -50,6 +50,9 @@ Rectangle {
             text: qsTr("Undo")
             Accessible.description: qsTr("Brings back what was deleted (Ctrl+Z)")
             Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
             onClicked: bar.whisperState.undoDeletion()
             FocusRing { shown: undoButton.visualFocus; ground: AppPalette.colours.bgSurface }
             contentItem: Text {

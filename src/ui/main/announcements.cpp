@@ -7,6 +7,7 @@
 Announcements::Announcements(QObject *parent) : QObject(parent)
 {
     m_hold.setSingleShot(true);
+    m_hold.setTimerType(Qt::PreciseTimer);
     m_hold.setInterval(holdTime);
     connect(&m_hold, &QTimer::timeout, this, &Announcements::flush);
 }

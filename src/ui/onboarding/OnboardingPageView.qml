@@ -123,6 +123,9 @@ Item {
             focus: true
             Component.onCompleted: forceActiveFocus()
             Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
             FocusRing {
                 shown: button.activeFocus
                 radius: 14

@@ -30,6 +30,9 @@ Dialog {
             flat: true
             text: qsTr("Cancel")
             Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
             onClicked: dialog.reject()
         }
         Button {
@@ -38,6 +41,9 @@ Dialog {
             flat: true
             text: qsTr("Clear All")
             Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
             palette.buttonText: AppPalette.bgRed
             palette.windowText: AppPalette.bgRed
             onClicked: {

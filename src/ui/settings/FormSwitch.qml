@@ -17,6 +17,9 @@ Switch {
     }
     Accessible.onToggleAction: flip()
     Accessible.onPressAction: flip()
+    Keys.onReturnPressed: flip()
+    Keys.onEnterPressed: flip()
+    Keys.onSpacePressed: flip()
     implicitWidth: 52
     implicitHeight: 32
 

@@ -83,6 +83,9 @@ FormSection {
             focusPolicy: Qt.TabFocus
             Accessible.name: qsTr("Play the spoken sample")
             Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
             FocusRing { shown: sampleSpeaker.visualFocus; ground: AppPalette.bgGray }
             background: Item {}
             contentItem: SymbolIcon {

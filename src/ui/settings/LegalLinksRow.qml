@@ -16,6 +16,9 @@ RowLayout {
         enabled: AppLinks.canOpen(link.address)
         Accessible.role: Accessible.Link
         Accessible.onPressAction: if (enabled) clicked()
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        Keys.onSpacePressed: clicked()
         background: Item {}
         FocusRing { shown: link.visualFocus }
         contentItem: Text {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import QtQuick.Controls
 import Talvio
 
 // The one window: the introduction while isFirstLaunch is true, then the main screen in the
@@ -45,25 +44,6 @@ Window {
         toolTipBase: AppPalette.colours.bgSurface
         toolTipText: AppPalette.textWhite
         placeholderText: AppPalette.colours.textSecondary
-    }
-
-    // Enter presses the button that has the keyboard, as Space does (Qt Quick's buttons take
-    // Space alone); a switch or check box toggles. Rows of lists and text fields have Enter
-    // for themselves.
-    function pressable(item) {
-        return item instanceof AbstractButton && !(item instanceof ItemDelegate) && item.enabled
-    }
-    Shortcut {
-        sequences: [ "Return", "Enter" ]
-        enabled: window.pressable(window.activeFocusItem)
-        onActivated: {
-            const button = window.activeFocusItem
-            if (button.checkable) {
-                button.toggle()
-                button.toggled()
-            }
-            button.clicked()
-        }
     }
 
     Loader {

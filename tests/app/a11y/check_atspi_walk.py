@@ -79,7 +79,10 @@ def main():
         said = record(app, (200, "Buy oat milk"), events, "New note: Buy oat milk")
         log("announced:", said)
         note = wait_node(app, "the note", role="list item", contains="Buy oat milk")
-        check(note.childCount == 0, f"the note is not one item: {note.childCount} parts")
+        parts = [note.getChildAtIndex(i) for i in range(note.childCount)]
+        check(all(part.getRoleName() == "push button" and part.name in ("Copy", "Play", "Delete")
+                  for part in parts),
+              "the note is not one item with its buttons: " + ", ".join(map(describe, parts)))
         for action in ("copy", "play", "open", "delete"):
             check(action in action_names(note), f"the note lacks the action {action}: "
                   f"{action_names(note)}")

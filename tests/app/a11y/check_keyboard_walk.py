@@ -18,11 +18,15 @@ from talvio_atspi import (Display, Events, FakeRelay, Failure, Talvio, applicati
 
 
 class Keyboard:
+    """Keys typed into the window (sent to it: with no window manager on the display, the
+    server's own keyboard focus does not reach it)."""
+
     def __init__(self, display, pid):
         self.env = dict(os.environ, DISPLAY=display.name)
-        window = wait_for("the window on the display", lambda: self._window(pid), timeout=60)
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=self.env, check=True,
-                       timeout=30)
+        self.window = wait_for("the window on the display", lambda: self._window(pid),
+                               timeout=60)
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], env=self.env,
+                       check=True, timeout=30)
 
     def _window(self, pid):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
@@ -31,16 +35,18 @@ class Keyboard:
         return ids[-1] if ids else None
 
     def press(self, key):
-        subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env, check=True,
-                       timeout=30)
+        subprocess.run(["xdotool", "key", "--window", self.window, key], env=self.env,
+                       check=True, timeout=30)
 
 
 def focused(app):
-    """The node that has the keyboard, as the tree says."""
+    """The node that has the keyboard, as the tree says: the innermost of those that say they
+    have it (Qt says so of every focus scope around it too)."""
+    found = None
     for node in walk(app):
         if node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRoleName() != "frame":
-            return node
-    return None
+            found = node
+    return found
 
 
 def extents(node):
@@ -68,18 +74,19 @@ class Walker:
                         moved, timeout=20)
 
     def cycle(self, screen, limit=60):
-        """Tab until the first stop comes round again: the stops of one round, in order."""
+        """Tab until the first stop comes round again: the stops of one round, in order, each
+        with where it was when it had the keyboard."""
         first = self.step()
-        stops = [first]
-        first_key = (describe(first), extents(first))
+        stops = [(first, extents(first))]
         for _ in range(limit):
             node = self.step()
-            if (describe(node), extents(node)) == first_key:
-                log(f"{screen}: {len(stops)} stops:", ", ".join(describe(n) for n in stops))
+            place = extents(node)
+            if (describe(node), place) == (describe(first), stops[0][1]):
+                log(f"{screen}: {len(stops)} stops:", ", ".join(describe(n) for n, _ in stops))
                 return stops
-            stops.append(node)
+            stops.append((node, place))
         raise Failure(f"{screen}: Tab did not come round in {limit} presses: "
-                      + ", ".join(describe(n) for n in stops))
+                      + ", ".join(describe(n) for n, _ in stops))
 
     def to(self, what, name=None, role=None, contains=None, limit=60, key="Tab"):
         """Tabs until the named control has the keyboard."""
@@ -102,8 +109,7 @@ def check_order(stops, screen):
     """Each stop lies below the one before, or on the same line further right (a little
     leeway for controls of different heights on one line)."""
     previous = None
-    for node in stops:
-        x, y, width, height = extents(node)
+    for node, (x, y, width, height) in stops:
         centre = y + height / 2
         if previous is not None:
             px, py, pw, ph, pnode = previous
@@ -148,14 +154,14 @@ def main():
         walker = Walker(app, keyboard)
 
         stops = walker.cycle("main screen")
-        names = [node.name for node in stops]
+        names = [node.name for node, _ in stops]
         for expected in ("Search", "Import audio…", "Settings", "Retry", "Discard", "Copy",
                          "Play", "Delete", "Record"):
             check(expected in names, f"main screen: Tab never reaches {expected!r}: {names}")
         check(any(node.getRoleName() == "list item" and "Water the plants" in node.name
-                  for node in stops), "main screen: Tab never reaches the note")
-        check(all((node.name or "").strip() for node in stops),
-              "main screen: a stop has no name: " + ", ".join(describe(n) for n in stops))
+                  for node, _ in stops), "main screen: Tab never reaches the note")
+        check(all((node.name or "").strip() for node, _ in stops),
+              "main screen: a stop has no name: " + ", ".join(describe(n) for n, _ in stops))
         check_order(stops, "main screen")
 
         # Enter: a failed retry brings a message, which Enter on its Dismiss takes away.
@@ -196,8 +202,10 @@ def main():
         walker.to("Settings", name="Settings")
         walker.enter()
         wait_node(app, "the settings' Back", name="Back", role="push button")
+        # From Back, the first control of the page: a round from there.
+        walker.to("Back", name="Back")
         settings = walker.cycle("Settings", limit=80)
-        names = [node.name for node in settings]
+        names = [node.name for node, _ in settings]
         for expected in ("Back", "Play Sound", "Archive Sound", "Copy new notes to the clipboard",
                          "Clear All", "Hashtag", "Expression Polish", "Auto Translate",
                          "Simultaneous Interpretation", "Play the spoken sample",

@@ -83,6 +83,7 @@ private slots:
     void noteReadsAsOneItemWithItsActions();
     void deletionOffersUndoAndCtrlZTakesIt();
     void announcementsJoinOneTurnAndRepeat();
+    void enterPressesTheButtonWithTheKeyboard();
 };
 
 void TestAccessibility::recordingIsAnnouncedFromStartToOutcome_data()
@@ -166,7 +167,17 @@ void TestAccessibility::noteReadsAsOneItemWithItsActions()
     QCOMPARE(note->role(), QAccessible::ListItem);
     QCOMPARE(note->text(QAccessible::Name),
              QStringLiteral("hola, then hello, 2026-12-05 10:00, tags #greeting"));
-    QCOMPARE(note->childCount(), 0);
+    // Of its parts, only its buttons are items of their own.
+    QVERIFY(note->childCount() >= 2);
+    for (int i = 0; i < note->childCount(); ++i) {
+        QAccessibleInterface *part = note->child(i);
+        QCOMPARE(part->role(), QAccessible::Button);
+        QVERIFY2(QStringList({"Copy", "Copied", "Play", "Delete"})
+                     .contains(part->text(QAccessible::Name)),
+                 qPrintable(part->text(QAccessible::Name)));
+        QCOMPARE(note->indexOfChild(part), i);
+        QCOMPARE(part->parent()->object(), row);
+    }
     QAccessibleActionInterface *actions = note->actionInterface();
     QVERIFY(actions);
     for (const char *name : {"copy", "play", "open", "delete"})
@@ -256,6 +267,26 @@ void TestAccessibility::announcementsJoinOneTurnAndRepeat()
     QCOMPARE(heard.texts.at(1).count(notice.chopped(notice.endsWith(u'.') ? 1 : 0)), 2);
     QCOMPARE(Announcements::noteText(QStringLiteral("hola-------hello")),
              QStringLiteral("hola\nhello"));
+}
+
+// Enter does what Space and a click do on the button that has the keyboard; Space there presses
+// that button rather than recording.
+void TestAccessibility::enterPressesTheButtonWithTheKeyboard()
+{
+    UiHarness ui;
+    QVERIFY(ui.load());
+    QQuickItem *settings = ui.item(QStringLiteral("configButton"));
+    settings->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(settings->hasActiveFocus());
+    QCOMPARE(ui.quickWindow()->activeFocusItem(), settings);
+    QTest::keyClick(ui.quickWindow(), Qt::Key_Return);
+    QTRY_VERIFY(ui.item(QStringLiteral("settingsPage")));
+    QQuickItem *back = nullptr;
+    QTRY_VERIFY((back = ui.item(QStringLiteral("settingsBackButton"))) && UiHarness::isShown(back));
+    back->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.quickWindow(), Qt::Key_Space);
+    QTRY_VERIFY(!ui.item(QStringLiteral("settingsPage")));
+    QVERIFY(!ui.state()->isRecording());
 }
 
 QTEST_MAIN(TestAccessibility)
