@@ -44,7 +44,8 @@ ItemDelegate {
         return false
     }
     focus: isCurrent
-    focusPolicy: isCurrent ? Qt.TabFocus : Qt.NoFocus
+    // (A row or button that has the keyboard keeps its place in the Tab order until it leaves.)
+    focusPolicy: isCurrent || activeFocus ? Qt.TabFocus : Qt.NoFocus
     onActiveFocusChanged: {
         if (activeFocus && ListView.view)
             ListView.view.currentIndex = row.index
@@ -138,7 +139,7 @@ ItemDelegate {
         isSelected: row.screen.selectedIds.indexOf(row.noteId) >= 0
         keyboardOnRow: row.Window.activeFocusItem === row
         keyboardInRow: row.keyboardInside
-        tabbable: row.isCurrent
+        tabbable: row.isCurrent || row.keyboardInside
         onDeleteRequested: row.run("delete")
         onHashtagTapped: tag => row.screen.selectedHashtag = tag
         transform: Translate { x: row.offset }
