@@ -80,8 +80,8 @@ def main():
         log("announced:", said)
         note = wait_node(app, "the note", role="list item", contains="Buy oat milk")
         parts = [note.getChildAtIndex(i) for i in range(note.childCount)]
-        check(all(part.getRoleName() == "push button" and part.name in ("Copy", "Play", "Delete")
-                  for part in parts),
+        check(all(part.getRoleName() == "push button"
+                  and part.name in ("Copy", "Copied", "Play", "Delete") for part in parts),
               "the note is not one item with its buttons: " + ", ".join(map(describe, parts)))
         for action in ("copy", "play", "open", "delete"):
             check(action in action_names(note), f"the note lacks the action {action}: "
