@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Talvio
 
-// A flat button showing a symbol and, optionally, a text, with a tooltip.
+// A flat button showing a symbol and, optionally, a text, with a tooltip. Assistive technology
+// reads its text, or its tooltip when it shows a symbol alone. The keyboard reaches it with Tab
+// (a mouse click leaves the keyboard where it was, so that Space still records).
 ToolButton {
     id: button
     property string symbol
@@ -10,9 +12,18 @@ ToolButton {
     property color colour: AppPalette.scheme
     property string toolTip
 
-    ToolTip.visible: hovered && toolTip.length > 0
+    focusPolicy: Qt.TabFocus
+    ToolTip.visible: (hovered || visualFocus) && toolTip.length > 0
     ToolTip.text: toolTip
     ToolTip.delay: 600
+    Accessible.name: text.length > 0 ? text : toolTip
+    Accessible.description: text.length > 0 && toolTip !== text ? toolTip : ""
+    // Qt Quick's buttons do not answer assistive technology's press by themselves.
+    Accessible.onPressAction: clicked()
+    // Enter and Space press it when it has the keyboard.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    Keys.onSpacePressed: clicked()
     display: text.length > 0 ? AbstractButton.TextBesideIcon : AbstractButton.IconOnly
     background: Item {}
     contentItem: Row {
@@ -31,4 +42,5 @@ ToolButton {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
+    FocusRing { shown: button.visualFocus }
 }

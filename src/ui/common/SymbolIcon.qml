@@ -1,7 +1,8 @@
 import QtQuick
 import Talvio
 
-// A platform symbol by name, drawn with the Material Icons font, fitted into size × size.
+// A platform symbol by name, drawn with the Material Icons font, fitted into size × size. Its
+// glyph means nothing read aloud: assistive technology passes over it (its control is named).
 Text {
     property string name
     property real size: 24
@@ -16,4 +17,5 @@ Text {
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     renderType: Text.QtRendering
+    Accessible.ignored: true
 }

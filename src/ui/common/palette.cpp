@@ -36,6 +36,8 @@ const QList<std::pair<QString, Pair>> &table()
         {QStringLiteral("border"), {QColor(0xC7C7CF), QColor(0x46464F)}},
         // Secondary values on the page (the language of a picker row, hints).
         {QStringLiteral("textMuted"), {QColor(0x5C5C63), QColor(0xA8A8B0)}},
+        // The ring around the control that has the keyboard.
+        {QStringLiteral("focusRing"), {QColor(0x0B57D0), QColor(0x8AB4F8)}},
     };
     return colours;
 }
@@ -150,6 +152,84 @@ QColor AppPalette::readableOn(const QColor &background) const
     const QColor white(Qt::white);
     const QColor black(Qt::black);
     return contrast(white, background) >= contrast(black, background) ? white : black;
+}
+
+namespace {
+
+// The lowest contrast of text over the stretch of grounds, each under a veil.
+double worstContrast(const QColor &text, const QColor &veil, const QList<QColor> &grounds)
+{
+    double lowest = 21;
+    for (const QColor &ground : grounds)
+        lowest = std::min(lowest, AppPalette::contrast(text, AppPalette::over(veil, ground)));
+    return lowest;
+}
+
+QList<QColor> stretch(const QVariantList &stops, double from, double to, const QColor &base)
+{
+    constexpr int samples = 16;
+    QList<QColor> grounds;
+    for (int i = 0; i <= samples; ++i)
+        grounds << AppPalette::gradientAt(stops, from + (to - from) * i / samples, base);
+    return grounds;
+}
+
+} // namespace
+
+QVariantMap AppPalette::textOver(const QVariantList &stops, double from, double to,
+                                 const QColor &base) const
+{
+    const QList<QColor> grounds = stretch(stops, from, to, base);
+    const QColor clear(0, 0, 0, 0);
+    const QColor plain = readableOver(stops, from, to, base);
+    if (worstContrast(plain, clear, grounds) >= 4.5)
+        return {{QStringLiteral("text"), plain}, {QStringLiteral("veil"), clear}};
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    for (int percent = 10; percent <= 80; percent += 5) {
+        const double alpha = percent / 100.0;
+        for (const auto &[text, shade] : {std::pair{white, black}, std::pair{black, white}}) {
+            QColor veil = shade;
+            veil.setAlphaF(float(alpha));
+            if (worstContrast(text, veil, grounds) >= 4.5)
+                return {{QStringLiteral("text"), text}, {QStringLiteral("veil"), veil}};
+        }
+    }
+    QColor veil = black;
+    veil.setAlphaF(0.8f);
+    return {{QStringLiteral("text"), white}, {QStringLiteral("veil"), veil}};
+}
+
+QColor AppPalette::readableOver(const QVariantList &stops, double from, double to,
+                                const QColor &base) const
+{
+    const QList<QColor> grounds = stretch(stops, from, to, base);
+    const auto worst = [&grounds](const QColor &text) {
+        return worstContrast(text, QColor(0, 0, 0, 0), grounds);
+    };
+    const QColor light = named(QStringLiteral("textWhite"), true);
+    const QColor dark = named(QStringLiteral("textWhite"), false);
+    const QColor better = worst(light) >= worst(dark) ? light : dark;
+    if (worst(better) >= 4.5)
+        return better;
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    return worst(white) >= worst(black) ? white : black;
+}
+
+QColor AppPalette::focusRingOn(const QColor &ground) const
+{
+    const QColor ring = named(QStringLiteral("focusRing"));
+    if (contrast(ring, ground) >= minimumFocusRingContrast)
+        return ring;
+    // A ground the scheme did not plan for (the introduction's gradients): the other scheme's
+    // ring, or else white or black.
+    const QColor other = named(QStringLiteral("focusRing"), !m_dark);
+    if (contrast(other, ground) >= minimumFocusRingContrast)
+        return other;
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    return contrast(white, ground) >= contrast(black, ground) ? white : black;
 }
 
 QStringList AppPalette::names()

@@ -68,6 +68,21 @@ public:
                                          const QColor &base);
     // The light or the dark text colour, whichever reads better on background.
     Q_INVOKABLE QColor readableOn(const QColor &background) const;
+    // The text colour that reads best over a stretch of a gradient (positions from..to, as in
+    // gradientAt): the light or the dark one, else white or black, whichever has the highest
+    // contrast with the stretch's worst point.
+    Q_INVOKABLE QColor readableOver(const QVariantList &stops, double from, double to,
+                                    const QColor &base) const;
+    // Text over a stretch that no colour reads on throughout (a middle tone that turns from dark
+    // to light): white or black text with the lightest veil of the other laid between gradient
+    // and text that makes it read (4.5:1 at the stretch's worst point). Where a colour reads on
+    // its own the veil is transparent. A map with "text" and "veil".
+    Q_INVOKABLE QVariantMap textOver(const QVariantList &stops, double from, double to,
+                                     const QColor &base) const;
+    // The focus ring's colour on a ground: the scheme's ring where it stands out enough from the
+    // ground (minimumFocusRingContrast), else a colour that does.
+    static constexpr double minimumFocusRingContrast = 3.0;
+    Q_INVOKABLE QColor focusRingOn(const QColor &ground) const;
 
 signals:
     void schemeChanged();

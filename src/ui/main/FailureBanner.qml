@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Talvio
 
 // The failure messages of the window, newest last, each with its own close button. They never
-// block the screen and stay until dismissed.
+// block the screen and stay until dismissed. Each reads as an alert; the window's announcer says
+// it as it comes.
 Column {
     id: banner
     objectName: "failureBanner"
@@ -19,6 +20,8 @@ Column {
             required property string text
             width: banner.width
             implicitHeight: noticeRow.implicitHeight + 16
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
             radius: 10
             color: AppPalette.colours.bgNotice
             RowLayout {
@@ -40,6 +43,7 @@ Column {
                     objectName: "failureDismiss"
                     symbol: "xmark"
                     toolTip: qsTr("Dismiss")
+                    Accessible.description: parent.parent.text
                     onClicked: banner.whisperState.failureNotices.dismiss(parent.parent.noticeId)
                 }
             }

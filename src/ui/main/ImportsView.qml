@@ -95,6 +95,10 @@ Column {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: failed ? qsTr("Dismiss") : qsTr("Cancel")
+                    Accessible.onPressAction: clicked()
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    Keys.onSpacePressed: clicked()
                     onClicked: importsModel.cancel(index)
                 }
             }

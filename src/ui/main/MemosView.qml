@@ -8,6 +8,8 @@ import Talvio
 Page {
     id: memos
     objectName: "memosView"
+    // Its name for assistive technology (the page shows no title of its own).
+    title: qsTr("Notes")
 
     required property WhisperState whisperState
     readonly property NoteScreen screen: screen
@@ -71,6 +73,8 @@ Page {
                 objectName: "searchToggle"
                 symbol: "magnifyingglass"
                 toolTip: qsTr("Search (Ctrl+F)")
+                Accessible.name: qsTr("Search")
+                Accessible.description: qsTr("Shows the search field (Ctrl+F)")
                 onClicked: screen.isSearching = !screen.isSearching
             }
             IconButton {
@@ -84,6 +88,7 @@ Page {
                 symbol: "gearshape"
                 text: qsTr("Config")
                 toolTip: qsTr("Settings")
+                Accessible.name: qsTr("Settings")
                 onClicked: memos.settingsRequested()
             }
         }
@@ -161,16 +166,26 @@ Page {
         objectName: "deleteConfirmDialog"
         anchors.centerIn: parent
         modal: true
+        focus: true
         title: qsTr("Delete the selected notes?")
         standardButtons: Dialog.Ok | Dialog.Cancel
         onAccepted: screen.batchDelete()
     }
 
-    // Desktop keys. Space and Ctrl+R only when no text field has the keyboard.
+    // Desktop keys. Space and Ctrl+R only when no text field has the keyboard; Space also not
+    // while a button or a list has it (Space presses that).
     readonly property bool textFieldFocused: memos.Window.activeFocusItem instanceof TextInput
         || memos.Window.activeFocusItem instanceof TextEdit
+    readonly property bool controlFocused: memos.Window.activeFocusItem instanceof AbstractButton
+        || memos.Window.activeFocusItem instanceof ComboBox
     Shortcut {
-        sequences: [ "Space", "Ctrl+R" ]
+        sequences: [ "Space" ]
+        enabled: !memos.textFieldFocused && !memos.controlFocused
+            && memos.StackView.status === StackView.Active
+        onActivated: memos.recordTapped()
+    }
+    Shortcut {
+        sequences: [ "Ctrl+R" ]
         enabled: !memos.textFieldFocused && memos.StackView.status === StackView.Active
         onActivated: memos.recordTapped()
     }

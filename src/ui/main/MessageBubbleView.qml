@@ -15,7 +15,13 @@ Rectangle {
     // Matches of it are marked in the text.
     property string searchText
     readonly property NoteBubble controller: controller
+    // The keyboard is on the note's row itself (its ring shows), or on one of its buttons.
+    property bool keyboardOnRow: false
+    property bool keyboardInRow: false
+    // Tab reaches the buttons (the list's current note).
+    property bool tabbable: false
     signal hashtagTapped(string tag)
+    signal deleteRequested()
 
     implicitHeight: content.implicitHeight + 2 * padding
     readonly property real padding: 12
@@ -30,6 +36,26 @@ Rectangle {
     }
 
     Component.onCompleted: controller.appeared()
+
+    FocusRing {
+        shown: bubble.keyboardOnRow
+        radius: bubble.radius + 2
+        gap: 1
+    }
+
+    // A text that works as a button from the keyboard and for assistive technology.
+    component TextAction: Text {
+        id: action
+        signal activated()
+        activeFocusOnTab: bubble.tabbable
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: action.activated()
+        Keys.onReturnPressed: action.activated()
+        Keys.onEnterPressed: action.activated()
+        Keys.onSpacePressed: action.activated()
+        FocusRing { gap: 4 }
+    }
 
     ColumnLayout {
         id: content
@@ -64,8 +90,24 @@ Rectangle {
                 }
             }
             Item { Layout.fillWidth: true }
-            Text {
+            // Shown while the keyboard is on the note: the swipe's Delete, for those who do not
+            // swipe.
+            IconButton {
+                objectName: "deleteButton"
+                visible: bubble.keyboardInRow
+                focusPolicy: bubble.tabbable ? Qt.TabFocus : Qt.NoFocus
+                padding: 0
+                symbol: "trash"
+                symbolSize: 16
+                colour: "gray"
+                toolTip: qsTr("Delete")
+                onClicked: bubble.deleteRequested()
+            }
+            TextAction {
                 objectName: "copyButton"
+                Accessible.name: controller.isCopied ? qsTr("Copied") : qsTr("Copy")
+                Accessible.description: qsTr("Copies the note's text")
+                onActivated: controller.copy()
                 text: controller.isCopied ? qsTr("✔️ Copied") : qsTr("Copy")
                 color: controller.isCopied ? AppPalette.bgTF : "gray"
                 font.family: AppFonts.family
@@ -157,9 +199,19 @@ Rectangle {
             }
 
             SymbolIcon {
+                id: playControl
                 objectName: "playControl"
                 visible: controller.hasAudio
                 Layout.alignment: Qt.AlignVCenter
+                activeFocusOnTab: bubble.tabbable
+                Accessible.ignored: false
+                Accessible.role: Accessible.Button
+                Accessible.name: ToolTip.text
+                Accessible.onPressAction: controller.tapPlay()
+                Keys.onReturnPressed: controller.tapPlay()
+                Keys.onEnterPressed: controller.tapPlay()
+                Keys.onSpacePressed: controller.tapPlay()
+                FocusRing { radius: width / 2 }
                 name: controller.playSymbol
                 colour: controller.playColourName === "bgYellow" ? AppPalette.bgYellow : AppPalette.bgTF
                 size: 22
@@ -169,7 +221,7 @@ Rectangle {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: controller.tapPlay()
                 }
-                ToolTip.visible: playHover.hovered
+                ToolTip.visible: playHover.hovered || playControl.activeFocus
                 ToolTip.text: controller.isAudioPlaying && !controller.isAudioPaused ? qsTr("Pause") : qsTr("Play")
                 ToolTip.delay: 600
                 HoverHandler { id: playHover }

@@ -137,7 +137,14 @@ Item {
             reuseItems: false
             cacheBuffer: 400
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                Accessible.name: qsTr("Scroll the notes")
+            }
+            // The keyboard moves between notes with the arrow keys (the current note is the one
+            // Tab reaches).
+            keyNavigationEnabled: true
+            // There is always a current note while there are notes: Tab reaches it.
+            onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
             model: NotesFilterModel {
                 objectName: "notesFilter"
                 notes: NotesModel { state: column.whisperState }

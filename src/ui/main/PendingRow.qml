@@ -17,7 +17,12 @@ Rectangle {
     required property string retryPiece
     required property WhisperState whisperState
 
+    // What a screen reader says of the row, and with each of its buttons.
+    readonly property string spokenText: pendingTime.text + ". " + pendingReason.text
+
     implicitHeight: layout.implicitHeight + 16
+    Accessible.role: Accessible.Grouping
+    Accessible.name: spokenText
     radius: 10
     color: AppPalette.bgGray
     border.color: AppPalette.bgYellow
@@ -39,6 +44,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                id: pendingTime
                 objectName: "pendingTime"
                 text: row.source.length > 0 ? qsTr("%1, imported %2").arg(row.source).arg(row.timestamp)
                                             : qsTr("Recording of %1").arg(row.timestamp)
@@ -52,6 +58,7 @@ Rectangle {
                 elide: Text.ElideRight
             }
             Text {
+                id: pendingReason
                 objectName: "pendingReason"
                 text: row.retrying ? (row.retryPiece.length > 0 ? qsTr("Sending again… %1").arg(row.retryPiece)
                                                                 : qsTr("Sending again…"))
@@ -68,6 +75,14 @@ Rectangle {
         component RowAction: ToolButton {
             id: action
             font.pixelSize: 14
+            // From the keyboard only: a click leaves the keyboard where it was.
+            focusPolicy: Qt.TabFocus
+            Accessible.description: row.spokenText
+            Accessible.onPressAction: if (enabled) clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
+            FocusRing { shown: action.visualFocus; ground: AppPalette.bgGray }
             contentItem: Text {
                 text: action.text
                 font: action.font

@@ -17,7 +17,10 @@ Row {
 
     Component {
         id: indicator
-        TypingIndicatorView {}
+        TypingIndicatorView {
+            Accessible.role: Accessible.Indicator
+            Accessible.name: qsTr("Transcribing…")
+        }
     }
 
     Component {
@@ -25,10 +28,13 @@ Row {
         // Three runs, coloured on their own whatever the foreground colour.
         Row {
             objectName: "productName"
+            // Read as one word.
+            Accessible.role: Accessible.Heading
+            Accessible.name: "Talvio"
             // In the default font, as any title of the bar.
-            Text { text: "Tal"; color: "white" }
-            Text { text: "vi"; color: AppPalette.bgTF }
-            Text { text: "o"; color: AppPalette.bgYellow }
+            Text { text: "Tal"; color: "white"; Accessible.ignored: true }
+            Text { text: "vi"; color: AppPalette.bgTF; Accessible.ignored: true }
+            Text { text: "o"; color: AppPalette.bgYellow; Accessible.ignored: true }
         }
     }
 }

@@ -6,6 +6,7 @@ import Talvio
 // The record button: "plus.circle.fill" while idle, "pause.circle.fill" while recording, with
 // the recording-time tip above it and, while recording, the time recorded and the input level.
 // Scales in and out as it comes and goes.
+// The meter is drawn for the eye only: a screen reader hears the recording start and stop.
 Item {
     id: control
     property bool present: true
@@ -36,6 +37,7 @@ Item {
             spacing: 6
             anchors.horizontalCenter: parent.horizontalCenter
             Text {
+                objectName: "timeLimitTipText"
                 text: qsTr("3-minute recording limit due to file size")
                 color: AppPalette.textWhite
                 font.pixelSize: 14
@@ -44,6 +46,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                id: hideTip
                 objectName: "hideTipButton"
                 text: qsTr("Hide")
                 color: "white"
@@ -51,6 +54,14 @@ Item {
                 font.family: AppFonts.family
                 font.weight: Font.Light
                 anchors.verticalCenter: parent.verticalCenter
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Hide the recording limit tip")
+                Accessible.onPressAction: control.hideTipTapped()
+                Keys.onReturnPressed: control.hideTipTapped()
+                Keys.onEnterPressed: control.hideTipTapped()
+                Keys.onSpacePressed: control.hideTipTapped()
+                FocusRing { gap: 4 }
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -6
@@ -103,12 +114,31 @@ Item {
             }
         }
 
+        // A button whose name says what a press does now, "pressed" while recording. Space and
+        // Enter press it when it has the keyboard (Space records from anywhere anyway).
         Item {
             id: button
             objectName: "recordButton"
             width: 54
             height: 54
             anchors.horizontalCenter: parent.horizontalCenter
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: control.isRecording ? qsTr("Stop recording") : qsTr("Record")
+            Accessible.description: control.isRecording
+                ? qsTr("Recording. Press to stop and transcribe.")
+                : qsTr("Starts a recording of up to 3 minutes; it becomes a note.")
+            Accessible.checkable: true
+            Accessible.checked: control.isRecording
+            Accessible.pressed: control.isRecording
+            Accessible.onPressAction: control.tapped()
+            Accessible.onToggleAction: control.tapped()
+            Keys.onReturnPressed: control.tapped()
+            Keys.onEnterPressed: control.tapped()
+            FocusRing {
+                radius: width / 2
+                gap: 3
+            }
 
             // Black shadow, 10 points soft, 5 points down.
             Shape {

@@ -15,6 +15,10 @@ Rectangle {
     // The field gives up the keyboard for good: closed with the bar, it must not take it back
     // when its scope gets focus again.
     function releaseField() { field.focus = false }
+    function cancel() {
+        bar.screen.cancelSearch()
+        field.focus = false
+    }
 
     implicitHeight: row.implicitHeight + 20
     radius: 8
@@ -47,6 +51,7 @@ Rectangle {
             objectName: "searchField"
             Layout.fillWidth: true
             placeholderText: qsTr("Search")
+            Accessible.name: qsTr("Search notes")
             placeholderTextColor: "gray"
             font.family: AppFonts.family
             font.weight: Font.Light
@@ -69,18 +74,25 @@ Rectangle {
         }
 
         Text {
+            id: cancelButton
             objectName: "cancelSearchButton"
             text: qsTr("Cancel")
             color: "gray"
             font.pixelSize: 15
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            Accessible.description: qsTr("Closes the search and shows every note")
+            Accessible.onPressAction: bar.cancel()
+            Keys.onReturnPressed: bar.cancel()
+            Keys.onEnterPressed: bar.cancel()
+            Keys.onSpacePressed: bar.cancel()
+            FocusRing { gap: 4; ground: AppPalette.systemGray6 }
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -6
                 cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    bar.screen.cancelSearch()
-                    field.focus = false
-                }
+                onClicked: bar.cancel()
             }
         }
     }

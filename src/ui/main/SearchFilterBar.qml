@@ -34,6 +34,7 @@ Item {
             symbolSize: 18
             colour: AppPalette.bgTF
             toolTip: qsTr("Show all notes")
+            Accessible.description: qsTr("Showing notes with \u201c%1\u201d").arg(bar.text)
             onClicked: bar.cleared()
         }
     }

@@ -30,6 +30,7 @@ Item {
             symbolSize: 18
             colour: AppPalette.bgTF
             toolTip: qsTr("Show all notes")
+            Accessible.description: "#" + bar.tag
             onClicked: bar.cleared()
         }
         Item { Layout.fillWidth: true }

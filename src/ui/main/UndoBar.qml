@@ -13,6 +13,8 @@ Rectangle {
 
     visible: deletions.canUndo
     implicitHeight: row.implicitHeight + 16
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: undoText.text
     radius: 12
     color: AppPalette.colours.bgSurface
     border.color: AppPalette.colours.textSecondary
@@ -31,6 +33,7 @@ Rectangle {
             Layout.alignment: Qt.AlignVCenter
         }
         Text {
+            id: undoText
             objectName: "undoText"
             Layout.fillWidth: true
             text: bar.deletions.latestCount === 1 ? qsTr("Note deleted")
@@ -43,8 +46,15 @@ Rectangle {
             id: undoButton
             objectName: "undoButton"
             flat: true
+            focusPolicy: Qt.TabFocus
             text: qsTr("Undo")
+            Accessible.description: qsTr("Brings back what was deleted (Ctrl+Z)")
+            Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
             onClicked: bar.whisperState.undoDeletion()
+            FocusRing { shown: undoButton.visualFocus; ground: AppPalette.colours.bgSurface }
             contentItem: Text {
                 text: undoButton.text
                 color: AppPalette.bgTF

@@ -16,6 +16,8 @@ NoteBubble::NoteBubble(QObject *parent) : QObject(parent)
     m_copiedTimer.setSingleShot(true);
     m_copiedTimer.setInterval(s_defaultCopiedDuration);
     connect(&m_copiedTimer, &QTimer::timeout, this, [this] { setIsCopied(false); });
+    connect(this, &NoteBubble::noteChanged, this, &NoteBubble::spokenTextChanged);
+    connect(this, &NoteBubble::hashtagsChanged, this, &NoteBubble::spokenTextChanged);
 }
 
 int NoteBubble::defaultCopiedDuration()
@@ -100,6 +102,21 @@ QString NoteBubble::secondPart() const
 QString NoteBubble::copyText() const
 {
     return notepieces::copyText(m_note.text);
+}
+
+QString NoteBubble::spokenText() const
+{
+    QStringList parts{hasTwoParts() ? tr("%1, then %2").arg(firstPart(), secondPart())
+                                    : firstPart()};
+    parts << m_note.timestamp;
+    const QStringList tags = shownHashtags().toStringList();
+    if (!tags.isEmpty()) {
+        QStringList marked;
+        for (const QString &tag : tags)
+            marked << QLatin1Char('#') + tag;
+        parts << tr("tags %1").arg(marked.join(QLatin1Char(' ')));
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 QVariant NoteBubble::shownHashtags() const

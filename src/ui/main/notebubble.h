@@ -38,6 +38,9 @@ class NoteBubble : public QObject {
     Q_PROPERTY(bool isAudioPaused READ isAudioPaused NOTIFY playChanged)
     Q_PROPERTY(QString playSymbol READ playSymbol NOTIFY playChanged)
     Q_PROPERTY(QString playColourName READ playColourName NOTIFY playChanged)
+    // What assistive technology reads for the note, as one item: its text (a processed note's
+    // transcript, then its result), its time and its tags.
+    Q_PROPERTY(QString spokenText READ spokenText NOTIFY spokenTextChanged)
     // How long "Copied" shows after a copy, in milliseconds.
     Q_PROPERTY(
         int copiedDuration READ copiedDuration WRITE setCopiedDuration NOTIFY copiedDurationChanged)
@@ -61,6 +64,7 @@ public:
     QString firstPart() const;
     QString secondPart() const;
     QString copyText() const;
+    QString spokenText() const;
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     QString firstPartMarked() const;
@@ -90,6 +94,7 @@ signals:
     void playChanged();
     void copiedDurationChanged();
     void searchTextChanged();
+    void spokenTextChanged();
 
 private:
     void setIsCopied(bool value);

@@ -7,6 +7,8 @@ import Talvio
 Item {
     id: view
     objectName: "autoTranslateAnimation"
+    // Readable on the page's gradient behind it (the page sets it).
+    property color textColour: "white"
     property int currentLanguage: 0
     property int nextLanguage: 1
     readonly property list<string> languages: [qsTr("🇬🇧English"), qsTr("🇪🇸Spanish"), qsTr("🇯🇵Japanese")]
@@ -38,7 +40,7 @@ Item {
 
     component DemoText: Text {
         Layout.fillWidth: true
-        color: "white"
+        color: view.textColour
         font.family: AppFonts.familyFor(text) || AppFonts.family
         font.pixelSize: 24
         font.weight: Font.Medium
@@ -65,7 +67,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             name: "arrow.right"
             size: 30
-            colour: "white"
+            colour: view.textColour
         }
         DemoText { objectName: "targetLanguage"; text: view.languages[view.nextLanguage] }
         Phrase { objectName: "targetPhrase"; text: view.phrases[view.nextLanguage] }

@@ -7,6 +7,8 @@ import Talvio
 Item {
     id: view
     objectName: "expressionPolishAnimation"
+    // Readable on the page's gradient behind it (the page sets it).
+    property color textColour: "white"
     property bool showOriginal: false
     property bool showPolished: false
     readonly property string originalText: qsTr("Me and my friend was gonna go to the movies, but they was all sold out.")
@@ -49,7 +51,7 @@ Item {
         Layout.fillWidth: true
         Layout.leftMargin: 20
         Layout.rightMargin: 20
-        color: "white"
+        color: view.textColour
         font.pixelSize: 24
         font.weight: Font.Medium
         wrapMode: Text.Wrap
@@ -75,7 +77,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             name: "arrow.down"
             size: 30
-            colour: "white"
+            colour: view.textColour
         }
         Sentence {
             objectName: "polishedText"

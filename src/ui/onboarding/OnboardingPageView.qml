@@ -17,6 +17,11 @@ Item {
 
     signal action()
 
+    // A page of its own for assistive technology: its title, then the texts and the button.
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
+    Accessible.description: subTitle
+
     // What lies under a point of the page at this height: the gradient over the window. Texts
     // take the light or the dark colour, whichever reads on it, so that a light appearance (a
     // light window under the translucent stops) stays readable.
@@ -26,6 +31,24 @@ Item {
                                      AppPalette.bgBlack)
     }
     readonly property color buttonFill: Qt.rgba(1, 1, 1, 0.2)
+    // The text colour that reads over the whole height of an item (a text of several lines, a
+    // demonstration), widened by margin on both sides.
+    function textColourOver(item, margin) {
+        if (page.height <= 0)
+            return AppPalette.textWhite
+        const top = content.y + item.y - margin
+        return AppPalette.readableOver(page.gradientColors, top / page.height,
+                                       (top + item.height + 2 * margin) / page.height,
+                                       AppPalette.bgBlack)
+    }
+    // The demonstration's texts run over the middle tones of the gradient: a veil behind them
+    // where no text colour would read on its own.
+    readonly property var demonstrationText: {
+        if (page.height <= 0)
+            return { text: AppPalette.textWhite, veil: "transparent" }
+        return AppPalette.textOver(page.gradientColors, 0,
+                                   demonstrationBand.height / page.height, AppPalette.bgBlack)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -37,6 +60,16 @@ Item {
         }
     }
 
+    // Across the page from its top to the title: behind the demonstration and whatever of it
+    // spills out of its frame.
+    Rectangle {
+        id: demonstrationBand
+        objectName: "demonstrationVeil"
+        width: page.width
+        height: Math.max(0, content.y + titleText.y - 4)
+        color: page.demonstrationText.veil
+    }
+
     ColumnLayout {
         id: content
         anchors.fill: parent
@@ -45,10 +78,13 @@ Item {
 
         Item { Layout.fillHeight: true }
         Loader {
+            id: demonstration
             objectName: "demonstration"
             Layout.fillWidth: true
             Layout.preferredHeight: 200
             sourceComponent: page.animationView
+            // Its texts overflow the frame a little.
+            onLoaded: item.textColour = Qt.binding(() => page.demonstrationText.text)
         }
         Item { Layout.fillHeight: true }
         Text {
@@ -57,7 +93,7 @@ Item {
             Layout.fillWidth: true
             Layout.topMargin: 16
             text: page.title
-            color: AppPalette.readableOn(page.groundAt(titleText))
+            color: page.textColourOver(titleText, 0)
             font.pixelSize: 28
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
@@ -69,7 +105,7 @@ Item {
             Layout.fillWidth: true
             Layout.bottomMargin: 16
             text: page.subTitle
-            color: AppPalette.readableOn(page.groundAt(subtitleText))
+            color: page.textColourOver(subtitleText, 0)
             font.pixelSize: 17
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -83,6 +119,18 @@ Item {
             Layout.rightMargin: 16
             padding: 16
             text: page.buttonText
+            // The page's one action has the keyboard from the start: Enter or Space presses it.
+            focus: true
+            Component.onCompleted: forceActiveFocus()
+            Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
+            FocusRing {
+                shown: button.activeFocus
+                radius: 14
+                ground: page.groundAt(button)
+            }
             contentItem: Text {
                 objectName: "onboardingButtonText"
                 text: page.buttonText

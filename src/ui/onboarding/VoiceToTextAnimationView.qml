@@ -8,6 +8,8 @@ import Talvio
 Item {
     id: view
     objectName: "voiceToTextAnimation"
+    // Readable on the page's gradient behind it (the page sets it).
+    property color textColour: "white"
     property real waveOffset: 0
     property bool showText: false
     property string transcribedText: ""
@@ -59,6 +61,9 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 120
             ScrollBar.vertical.policy: ScrollBar.AsNeeded
+            // Part of the picture: the page's title and text say what it shows.
+            ScrollBar.vertical.Accessible.ignored: true
+            ScrollBar.horizontal.Accessible.ignored: true
             contentWidth: availableWidth
 
             Text {
@@ -68,7 +73,7 @@ Item {
                 padding: 16
                 text: view.transcribedText
                 opacity: view.showText ? 1 : 0
-                color: "white"
+                color: view.textColour
                 font.pixelSize: 24
                 font.weight: Font.Medium
                 wrapMode: Text.Wrap
@@ -89,7 +94,7 @@ Item {
                     height: 60
                     frequency: (index + 1) * 2
                     amplitude: 10
-                    color: Qt.rgba(1, 1, 1, 0.7)
+                    color: Qt.rgba(view.textColour.r, view.textColour.g, view.textColour.b, 0.7)
                     lineWidth: 3
                 }
             }

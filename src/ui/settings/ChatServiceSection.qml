@@ -116,6 +116,10 @@ FormSection {
         Button {
             objectName: "chatServiceKeepKey"
             text: qsTr("Keep key")
+            Accessible.onPressAction: if (enabled) clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
             enabled: keyField.input.text.length > 0
             onClicked: {
                 keyField.problem = service.setKey(keyField.input.text)
@@ -127,12 +131,20 @@ FormSection {
             objectName: "chatServiceRemoveKey"
             visible: service.hasKey
             text: qsTr("Remove key")
+            Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
             onClicked: keyField.problem = service.removeKey()
         }
         Item { Layout.fillWidth: true }
         Button {
             objectName: "chatServiceTest"
             text: qsTr("Test")
+            Accessible.onPressAction: if (enabled) clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
             enabled: !service.testing
             onClicked: {
                 // What is typed counts, even before the field is left.

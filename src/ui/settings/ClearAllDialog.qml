@@ -9,6 +9,7 @@ Dialog {
     signal confirmed()
 
     modal: true
+    focus: true
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 300, 320)
     title: qsTr("Clear All Messages?")
@@ -28,6 +29,10 @@ Dialog {
             Layout.fillWidth: true
             flat: true
             text: qsTr("Cancel")
+            Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
             onClicked: dialog.reject()
         }
         Button {
@@ -35,6 +40,10 @@ Dialog {
             Layout.fillWidth: true
             flat: true
             text: qsTr("Clear All")
+            Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
             palette.buttonText: AppPalette.bgRed
             palette.windowText: AppPalette.bgRed
             onClicked: {

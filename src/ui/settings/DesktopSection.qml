@@ -48,6 +48,8 @@ FormSection {
             anchors.rightMargin: 12
             anchors.verticalCenter: titleText.verticalCenter
             checked: row.value
+            Accessible.name: row.title
+            Accessible.description: row.note
             onToggled: {
                 row.toggledTo(checked)
                 checked = Qt.binding(() => row.value)
@@ -82,6 +84,7 @@ FormSection {
             font.pixelSize: 16
         }
         ComboBox {
+            id: microphonePicker
             objectName: "microphonePicker"
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
@@ -89,6 +92,19 @@ FormSection {
             width: Math.min(260, parent.width * 0.55)
             model: settings.microphones
             currentIndex: settings.microphoneIndex
+            focusPolicy: Qt.TabFocus
+            Accessible.name: qsTr("Microphone: %1").arg(displayText)
+            Accessible.onPressAction: popup.open()
+            // The chosen input's name, read as the box's own (the box's name says it).
+            contentItem: Text {
+                leftPadding: 8
+                rightPadding: microphonePicker.indicator.width + 8
+                text: microphonePicker.displayText
+                color: microphonePicker.palette.text
+                font: microphonePicker.font
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
             onActivated: index => settings.microphoneIndex = index
         }
     }
@@ -123,6 +139,14 @@ FormSection {
         objectName: "exportNotesRow"
         width: parent ? parent.width : 0
         implicitHeight: 48
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Export notes…")
+        Accessible.onPressAction: exportDialog.open()
+        Keys.onReturnPressed: exportDialog.open()
+        Keys.onEnterPressed: exportDialog.open()
+        Keys.onSpacePressed: exportDialog.open()
+        FocusRing { anchors.margins: 2; ground: AppPalette.bgGray }
         Row {
             anchors.verticalCenter: parent.verticalCenter
             x: 16
@@ -155,6 +179,21 @@ FormSection {
         font.pixelSize: 12
         font.underline: folder.toString().length > 0
         color: AppPalette.colours.textSecondary
+        // A link to the folder, for the keyboard and assistive technology too.
+        Loader {
+            anchors.fill: parent
+            active: exportResult.folder.toString().length > 0
+            sourceComponent: Item {
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Link
+                Accessible.name: exportResult.text
+                Accessible.onPressAction: Qt.openUrlExternally(exportResult.folder)
+                Keys.onReturnPressed: Qt.openUrlExternally(exportResult.folder)
+                Keys.onEnterPressed: Qt.openUrlExternally(exportResult.folder)
+                Keys.onSpacePressed: Qt.openUrlExternally(exportResult.folder)
+                FocusRing { anchors.margins: 2; ground: AppPalette.bgGray }
+            }
+        }
         TapHandler {
             enabled: exportResult.folder.toString().length > 0
             onTapped: Qt.openUrlExternally(exportResult.folder)

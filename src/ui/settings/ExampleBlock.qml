@@ -11,6 +11,8 @@ Item {
     property font resultFont: Qt.font({ pixelSize: 16 })
     // 0: as many lines as the result needs.
     property int resultMaximumLines: 0
+    // A tap on the result does something (resultTapped): the keyboard reaches it too.
+    property bool resultPressable: false
     readonly property alias resultItem: resultText
     // Shown after the texts, centred vertically (the sample's speaker).
     default property alias trailing: trailingSlot.data
@@ -56,6 +58,24 @@ Item {
                 elide: Text.ElideRight
 
                 TapHandler { onTapped: block.resultTapped() }
+
+                // The keyboard's and assistive technology's way to the tap, where it does
+                // something.
+                Loader {
+                    anchors.fill: parent
+                    active: block.resultPressable
+                    sourceComponent: Item {
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: resultText.text
+                        Accessible.description: qsTr("Shows more or less of it")
+                        Accessible.onPressAction: block.resultTapped()
+                        Keys.onReturnPressed: block.resultTapped()
+                        Keys.onEnterPressed: block.resultTapped()
+                        Keys.onSpacePressed: block.resultTapped()
+                        FocusRing { anchors.margins: 0; ground: AppPalette.bgGray }
+                    }
+                }
             }
         }
         Item {

@@ -53,6 +53,14 @@ FormSection {
         objectName: "reviewRow"
         width: parent ? parent.width : 0
         implicitHeight: 48
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Review This App")
+        Accessible.onPressAction: feedback.screen.requestReview()
+        Keys.onReturnPressed: feedback.screen.requestReview()
+        Keys.onEnterPressed: feedback.screen.requestReview()
+        Keys.onSpacePressed: feedback.screen.requestReview()
+        FocusRing { anchors.margins: 2; ground: AppPalette.bgGray }
 
         Row {
             x: 16

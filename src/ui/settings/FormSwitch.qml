@@ -2,10 +2,24 @@ import QtQuick
 import QtQuick.Controls
 import Talvio
 
-// The form's on/off switch: a rounded track, green while on, with a white knob.
+// The form's on/off switch: a rounded track, green while on, with a white knob. Its row gives it
+// its accessible name.
 Switch {
     id: control
     padding: 0
+    focusPolicy: Qt.TabFocus
+    // Assistive technology's toggle and press flip it as a click does (Qt Quick's switch does
+    // not answer them by itself).
+    function flip() {
+        toggle()
+        toggled()
+        clicked()
+    }
+    Accessible.onToggleAction: flip()
+    Accessible.onPressAction: flip()
+    Keys.onReturnPressed: flip()
+    Keys.onEnterPressed: flip()
+    Keys.onSpacePressed: flip()
     implicitWidth: 52
     implicitHeight: 32
 
@@ -29,4 +43,10 @@ Switch {
         }
     }
     contentItem: Item {}
+    FocusRing {
+        shown: control.visualFocus
+        anchors.fill: control.indicator
+        radius: height / 2
+        ground: AppPalette.bgGray
+    }
 }

@@ -41,6 +41,15 @@ FormSection {
         objectName: "clearAllRow"
         width: parent ? parent.width : 0
         implicitHeight: 48
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Clear All")
+        Accessible.description: qsTr("Deletes every note, after a confirmation")
+        Accessible.onPressAction: general.clearAllRequested()
+        Keys.onReturnPressed: general.clearAllRequested()
+        Keys.onEnterPressed: general.clearAllRequested()
+        Keys.onSpacePressed: general.clearAllRequested()
+        FocusRing { anchors.margins: 2; ground: AppPalette.bgGray }
 
         Row {
             anchors.verticalCenter: parent.verticalCenter

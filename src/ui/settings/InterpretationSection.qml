@@ -29,6 +29,7 @@ FormSection {
         spoken: qsTr("What was the Woodstock music festival in 1969 all about?")
         result: group.screen.woodstockDescription
         resultMaximumLines: group.screen.isQAMessageExpanded ? 0 : 4
+        resultPressable: true
         onResultTapped: group.screen.toggleQAMessage()
     }
     ToggleRow {
@@ -75,9 +76,17 @@ FormSection {
         result: qsTr("¿Dónde está el baño?")
 
         ToolButton {
+            id: sampleSpeaker
             objectName: "sampleSpeaker"
             implicitWidth: 40
             implicitHeight: 40
+            focusPolicy: Qt.TabFocus
+            Accessible.name: qsTr("Play the spoken sample")
+            Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onSpacePressed: clicked()
+            FocusRing { shown: sampleSpeaker.visualFocus; ground: AppPalette.bgGray }
             background: Item {}
             contentItem: SymbolIcon {
                 objectName: "sampleSpeakerIcon"

@@ -58,6 +58,10 @@ Item {
             id: box
             objectName: picker.objectName + "Box"
             flat: true
+            focusPolicy: Qt.TabFocus
+            Accessible.name: qsTr("%1: %2").arg(picker.title).arg(box.displayText)
+            Accessible.onPressAction: listPopup.open()
+            FocusRing { shown: box.visualFocus; ground: AppPalette.bgGray }
             // Sized from the value shown: WidestText with this content resolves to 0 wide.
             implicitWidth: valueText.implicitWidth
             implicitHeight: 40
@@ -140,7 +144,10 @@ Item {
                     model: listPopup.visible ? box.delegateModel : null
                     currentIndex: box.highlightedIndex
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                    ScrollBar.vertical: ScrollBar {
+                        policy: ScrollBar.AsNeeded
+                        Accessible.name: qsTr("Scroll the languages")
+                    }
                 }
                 background: Rectangle {
                     color: AppPalette.colours.bgSurface

@@ -12,8 +12,15 @@ RowLayout {
         id: link
         property string address
         flat: true
+        focusPolicy: Qt.TabFocus
         enabled: AppLinks.canOpen(link.address)
+        Accessible.role: Accessible.Link
+        Accessible.onPressAction: if (enabled) clicked()
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        Keys.onSpacePressed: clicked()
         background: Item {}
+        FocusRing { shown: link.visualFocus }
         contentItem: Text {
             text: link.text
             color: AppPalette.textWhite

@@ -17,6 +17,20 @@ Item {
     implicitHeight: 60
     opacity: enabledLink ? 1 : 0.5
 
+    function open() {
+        if (row.enabledLink)
+            Qt.openUrlExternally(row.address)
+    }
+    activeFocusOnTab: row.enabledLink
+    Accessible.role: Accessible.Link
+    Accessible.name: row.name
+    Accessible.description: row.shortForm
+    Accessible.onPressAction: row.open()
+    Keys.onReturnPressed: row.open()
+    Keys.onEnterPressed: row.open()
+    Keys.onSpacePressed: row.open()
+    FocusRing { anchors.margins: 2; ground: AppPalette.bgGray }
+
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 16

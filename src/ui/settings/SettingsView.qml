@@ -7,6 +7,8 @@ import Talvio
 Page {
     id: page
     objectName: "settingsPage"
+    // Its name for assistive technology (the page shows no title of its own).
+    title: qsTr("Settings")
     property WhisperState whisperState
     readonly property SettingsScreen screen: screen
 
@@ -38,6 +40,22 @@ Page {
         enabled: page.StackView.status === StackView.Active
             && page.keyboardOutsideOpenPopups(page.Window.activeFocusItem)
         onActivated: page.StackView.view.pop()
+    }
+
+    // The form follows the keyboard: a row that Tab reaches scrolls into view.
+    readonly property Item keyboardItem: page.Window.activeFocusItem
+    onKeyboardItemChanged: {
+        let inForm = false
+        for (let up = keyboardItem; up && !inForm; up = up.parent)
+            inForm = up === sections
+        if (!inForm)
+            return
+        const top = keyboardItem.mapToItem(form.contentItem, 0, 0).y - 8
+        const bottom = top + keyboardItem.height + 16
+        if (top < form.contentY)
+            form.contentY = Math.max(0, top)
+        else if (bottom > form.contentY + form.height)
+            form.contentY = Math.min(bottom - form.height, form.contentHeight - form.height)
     }
 
     // Scrolls the chat service's rows into view (from a chat mode's note).

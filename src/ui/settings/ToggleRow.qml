@@ -70,6 +70,9 @@ Item {
             id: toggle
             objectName: row.objectName + "Switch"
             checked: row.value
+            Accessible.name: row.title
+            // The note's own words, without its link's markup.
+            Accessible.description: row.note.replace(/<[^>]*>/g, "")
             onToggled: {
                 row.toggledTo(checked)
                 checked = Qt.binding(() => row.value)

@@ -28,6 +28,8 @@ Item {
             id: toggle
             objectName: row.objectName + "Switch"
             checked: row.whisperState.voiceFromFemale
+            Accessible.name: qsTr("Female voice")
+            Accessible.description: qsTr("Off: male voice")
             onToggled: {
                 row.whisperState.voiceFromFemale = checked
                 checked = Qt.binding(() => row.whisperState.voiceFromFemale)

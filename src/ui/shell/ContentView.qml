@@ -45,6 +45,38 @@ Rectangle {
         SettingsView {}
     }
 
+    // Undo from the keyboard, wherever it is, except in a text field (which undoes its typing).
+    Shortcut {
+        sequences: [ StandardKey.Undo ]
+        enabled: root.whisperState.deletions.canUndo
+            && !(root.Window.activeFocusItem instanceof TextInput)
+            && !(root.Window.activeFocusItem instanceof TextEdit)
+        onActivated: root.whisperState.undoDeletion()
+    }
+
+    // What the window says to a screen reader by itself (Announcements): a notification whose
+    // name is the text, shown again with each one, as screen readers speak a notification when
+    // it shows.
+    Announcements {
+        id: announcements
+        state: root.whisperState
+    }
+    Item {
+        id: announcer
+        objectName: "announcer"
+        width: 1
+        height: 1
+        Accessible.role: Accessible.Notification
+        Accessible.name: announcements.text
+        Connections {
+            target: announcements
+            function onAnnounced() {
+                announcer.visible = false
+                announcer.visible = true
+            }
+        }
+    }
+
     Component.onCompleted: {
         Services.interpreter.mainScreenShown()
         if (openSettingsAtStart)

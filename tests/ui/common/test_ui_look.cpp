@@ -27,6 +27,7 @@ private slots:
     void schemeColour();
     void textPairsReadInBothAppearances_data();
     void textPairsReadInBothAppearances();
+    void focusRingStandsOutOnEveryGround();
     void namedFonts();
     void recordSpringSettlesWithoutVisibleOvershoot();
     void facesActuallyUsed_data();
@@ -180,6 +181,36 @@ void TestUiLook::textPairsReadInBothAppearances()
         ratio >= 4.5,
         qPrintable(
             QStringLiteral("%1 on %2: %3:1").arg(fore.name(), back.name()).arg(ratio, 0, 'f', 2)));
+}
+
+// The ring around the control with the keyboard: 3:1 or more against the grounds of the
+// palette in both schemes (in the scheme's own ring colour there), and against any other ground
+// (the introduction's gradients, a light window under them).
+void TestUiLook::focusRingStandsOutOnEveryGround()
+{
+    const QStringList grounds = {"bgBlack",   "bgGray",      "systemGray6",
+                                 "bgSurface", "bgHighlight", "bgNotice"};
+    for (bool dark : {false, true}) {
+        AppPalette palette;
+        palette.setDark(dark);
+        const QColor ring = AppPalette::named(QStringLiteral("focusRing"), dark);
+        for (const QString &name : grounds) {
+            const QColor ground = AppPalette::named(name, dark);
+            QCOMPARE(palette.focusRingOn(ground), ring);
+            QVERIFY2(AppPalette::contrast(ring, ground) >= 3.0,
+                     qPrintable(QStringLiteral("%1 ring on %2").arg(ring.name(), name)));
+        }
+        for (int r = 0; r <= 255; r += 51)
+            for (int g = 0; g <= 255; g += 51)
+                for (int b = 0; b <= 255; b += 51) {
+                    const QColor ground(r, g, b);
+                    const QColor chosen = palette.focusRingOn(ground);
+                    QVERIFY2(AppPalette::contrast(chosen, ground) >= 3.0,
+                             qPrintable(QStringLiteral("%1 on %2 (%3)")
+                                            .arg(chosen.name(), ground.name())
+                                            .arg(AppPalette::contrast(chosen, ground))));
+                }
+    }
 }
 
 void TestUiLook::namedFonts()

@@ -3,6 +3,7 @@
 #include "core/settingskeys.h"
 #include "support/consolecapture.h"
 #include "ui/common/palette.h"
+#include "ui/common/symbols.h"
 #include "ui/onboarding/onboarding.h"
 #include "ui/uiharness.h"
 
@@ -103,8 +104,10 @@ void TestOnboarding::everyPageReadsInBothAppearances()
     UiHarness ui;
     ui.platform.settings().setBool(settingskeys::isFirstLaunch, true);
     QVERIFY(ui.load(QString()));
-    const auto sample = [&](const QImage &image, QQuickItem *item, qreal x) {
-        const QPointF at = item->mapToScene(QPointF(0, item->height() / 2));
+    // Beside the text at a height within it (0 its top, 1 its bottom): a text of several lines
+    // spans a stretch of the gradient, and every line of it must read.
+    const auto sample = [&](const QImage &image, QQuickItem *item, qreal x, qreal height = 0.5) {
+        const QPointF at = item->mapToScene(QPointF(0, 2 + (item->height() - 4) * height));
         const qreal ratio = image.width() / ui.quickWindow()->width();
         return image.pixelColor(int(x * ratio), int(at.y() * ratio));
     };
@@ -117,10 +120,24 @@ void TestOnboarding::everyPageReadsInBothAppearances()
             const char *name;
             QColor ground;
         } texts[] = {
-            {"onboardingTitle", sample(image, ui.item("onboardingTitle"), 4)},
-            {"onboardingSubtitle", sample(image, ui.item("onboardingSubtitle"), 4)},
+            {"onboardingTitle", sample(image, ui.item("onboardingTitle"), 4, 0)},
+            {"onboardingTitle", sample(image, ui.item("onboardingTitle"), 4, 1)},
+            {"onboardingSubtitle", sample(image, ui.item("onboardingSubtitle"), 4, 0)},
+            {"onboardingSubtitle", sample(image, ui.item("onboardingSubtitle"), 4, 0.5)},
+            {"onboardingSubtitle", sample(image, ui.item("onboardingSubtitle"), 4, 1)},
             {"onboardingButtonText", sample(image, button, button->mapToScene({}).x() + 6)},
         };
+        // The button has the keyboard from the start, and its ring stands out from the page
+        // around it.
+        QVERIFY(button->hasActiveFocus());
+        QQuickItem *ring = UiHarness::find(button, QStringLiteral("focusRing"));
+        QVERIFY(ring && UiHarness::isShown(ring));
+        const QColor ringColour =
+            ring->property("border").value<QObject *>()->property("color").value<QColor>();
+        const QColor around = sample(image, button, ring->mapToScene({}).x() - 3);
+        QVERIFY2(AppPalette::contrast(ringColour, around) >= 3.0,
+                 qPrintable(QStringLiteral("focus ring on page \"%1\": %2 on %3")
+                                .arg(title, ringColour.name(), around.name())));
         for (const auto &text : texts) {
             const QColor colour = ui.item(text.name)->property("color").value<QColor>();
             const double ratio = AppPalette::contrast(colour, text.ground);
@@ -128,6 +145,32 @@ void TestOnboarding::everyPageReadsInBothAppearances()
                      qPrintable(QStringLiteral("%1 on page \"%2\": %3 on %4 is %5:1")
                                     .arg(text.name, title, colour.name(), text.ground.name())
                                     .arg(ratio, 0, 'f', 2)));
+        }
+        // The demonstration's texts read on the gradient behind them too (those still to fade
+        // in included: they show where they are).
+        QList<QQuickItem *> shown;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty() &&
+                item->property("font").value<QFont>().family() != Symbols::fontFamily())
+                shown << item;
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(ui.item("demonstration"));
+        QVERIFY2(!shown.isEmpty(), title);
+        for (QQuickItem *text : std::as_const(shown)) {
+            const QColor colour = text->property("color").value<QColor>();
+            for (qreal height : {0.0, 0.5, 1.0}) {
+                const QColor ground = sample(image, text, 4, height);
+                const double ratio = AppPalette::contrast(colour, ground);
+                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("\"%1\" on page \"%2\": %3 on "
+                                                                 "%4 is %5:1")
+                                                      .arg(text->property("text").toString(), title,
+                                                           colour.name(), ground.name())
+                                                      .arg(ratio, 0, 'f', 2)));
+            }
         }
         if (QLatin1String(title) != QLatin1String("Auto Translate"))
             ui.click(button);
