@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>بدأ التسجيل</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>توقف التسجيل</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>جارٍ التفريغ النصي…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>ملاحظة جديدة: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>حُذفت ملاحظة واحدة. للتراجع اضغط Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>الملاحظات المحذوفة: %1. للتراجع اضغط Ctrl+Z.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -260,6 +287,10 @@
         <source>The answer could not be read: %1</source>
         <translation>تعذّرت قراءة الرد: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>المُرحِّل مشغول؛ حاول مجددًا بعد قليل.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -330,6 +361,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>تم التصدير إلى %1. انقر لعرض المجلد.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>الميكروفون: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -387,6 +422,13 @@
     <message>
         <source>it stopped</source>
         <translation>توقّف</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>يعرض المزيد منه أو أقل</translation>
     </message>
 </context>
 <context>
@@ -490,6 +532,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>تعذّرت قراءة الرد بصوت عالٍ (%1). أُنشئت الملاحظة بلا صوت.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>المُرحِّل مشغول، جارٍ إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>المُرحِّل على %1 مشغول (”%2“)، جارٍ إعادة المحاولة: التسجيل محفوظ وسيُرسل مجددًا عندما تتوفر مساحة لدى المُرحِّل.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>المُرحِّل على %1 مشغول، جارٍ إعادة المحاولة: التسجيل محفوظ وسيُرسل مجددًا عندما تتوفر مساحة لدى المُرحِّل.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -546,6 +600,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>نسخ الملاحظات الجديدة إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>يحذف كل الملاحظات بعد التأكيد</translation>
     </message>
 </context>
 <context>
@@ -634,6 +692,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>تشغيل العيّنة المنطوقة</translation>
     </message>
 </context>
 <context>
@@ -728,6 +790,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>مرّر قائمة اللغات</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -771,6 +844,18 @@
         <source>Delete the selected notes?</source>
         <translation>حذف الملاحظات المحددة؟</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>الملاحظات</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>يعرض حقل البحث (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -790,12 +875,35 @@
         <source>Play</source>
         <translation>تشغيل</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>ينسخ نص الملاحظة</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>تطبيقات أخرى من هذا المطوّر</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1، ثم %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>الوسوم %1</translation>
     </message>
 </context>
 <context>
@@ -812,12 +920,36 @@
         <source>No note has this tag</source>
         <translation>لا توجد ملاحظة بهذا الوسم</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>مرّر الملاحظات</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter يعرض النص كاملًا، Space يحدّد، Delete يحذف</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>عرض النص كاملًا</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>عرض أقل</translation>
     </message>
 </context>
 <context>
@@ -925,6 +1057,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>جارٍ التفريغ النصي…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -941,6 +1080,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>تسجيل (مسافة)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>إخفاء تلميح حدّ التسجيل</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>إيقاف التسجيل</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>جارٍ التسجيل. اضغط للإيقاف والتفريغ النصي.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>يبدأ تسجيلًا مدته 3 دقائق كحد أقصى؛ ويصبح ملاحظة.</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1154,14 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>البحث في الملاحظات</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>يغلق البحث ويعرض كل الملاحظات</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1047,6 +1214,10 @@
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1282,10 @@
         <source>Undo</source>
         <translation>تراجع</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>يستعيد ما حُذف (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1128,6 +1303,14 @@
     <message>
         <source>Male Voice</source>
         <translation>صوت ذكوري</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>صوت أنثوي</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>إيقاف: صوت ذكوري</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>Optagelse startet</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Optagelse stoppet</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transskriberer…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>Ny note: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>1 note slettet. Fortryd med Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>%1 noter slettet. Fortryd med Ctrl+Z.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -252,6 +279,10 @@
         <source>The answer could not be read: %1</source>
         <translation>Svaret kunne ikke læses: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>Relæet er optaget; prøv igen om et øjeblik.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -322,6 +353,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>Eksporteret til %1. Klik for at vise mappen.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Mikrofon: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -379,6 +414,13 @@
     <message>
         <source>it stopped</source>
         <translation>det stoppede</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>Viser mere eller mindre af den</translation>
     </message>
 </context>
 <context>
@@ -482,6 +524,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>Svaret kunne ikke læses op (%1). Noten blev lavet uden tale.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>Relæet er optaget, prøver igen</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Relæet på %1 er optaget (»%2«), prøver igen: optagelsen gemmes og sendes igen, når relæet har plads.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Relæet på %1 er optaget, prøver igen: optagelsen gemmes og sendes igen, når relæet har plads.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -538,6 +592,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>Kopiér nye noter til udklipsholderen</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>Sletter alle noter efter en bekræftelse</translation>
     </message>
 </context>
 <context>
@@ -626,6 +684,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>Afspil det talte eksempel</translation>
     </message>
 </context>
 <context>
@@ -720,6 +782,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>Rul gennem sprogene</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -763,6 +836,18 @@
         <source>Delete the selected notes?</source>
         <translation>Slet de valgte noter?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Noter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Søg</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>Viser søgefeltet (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -782,12 +867,35 @@
         <source>Play</source>
         <translation>Afspil</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopieret</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>Kopierer notens tekst</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>Flere apps fra udvikleren</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, derefter %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>hashtags %1</translation>
     </message>
 </context>
 <context>
@@ -804,12 +912,36 @@
         <source>No note has this tag</source>
         <translation>Ingen note har dette tag</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Rul gennem noterne</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter viser hele teksten, Mellemrum vælger, Delete sletter</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspil</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>Vis hele teksten</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Vis mindre</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1041,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transskriberer…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -925,6 +1064,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>Optag (Mellemrum)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>Skjul tippet om optagegrænsen</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Stop optagelse</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Optag</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>Optager. Tryk for at stoppe og transskribere.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>Starter en optagelse på op til 3 minutter; den bliver til en note.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1138,14 @@
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>Søg i noter</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>Lukker søgningen og viser alle noter</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1031,6 +1198,10 @@ Den blev et symbol på 1960&apos;ernes modkultur: en generations håb om fred, f
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1266,10 @@ Den blev et symbol på 1960&apos;ernes modkultur: en generations håb om fred, f
         <source>Undo</source>
         <translation>Fortryd</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>Henter det slettede tilbage (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1112,6 +1287,14 @@ Den blev et symbol på 1960&apos;ernes modkultur: en generations håb om fred, f
     <message>
         <source>Male Voice</source>
         <translation>Mandsstemme</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>Kvindestemme</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>Fra: mandsstemme</translation>
     </message>
 </context>
 </TS>

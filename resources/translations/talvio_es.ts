@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>Grabación iniciada</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Grabación detenida</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcribiendo…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>Nueva nota: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>1 nota eliminada. Deshaz con Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>%1 notas eliminadas. Deshaz con Ctrl+Z.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -252,6 +279,10 @@
         <source>The answer could not be read: %1</source>
         <translation>No se pudo leer la respuesta: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>El relé está ocupado; inténtalo de nuevo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -322,6 +353,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>Exportado a %1. Haz clic para abrir la carpeta.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Micrófono: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -379,6 +414,13 @@
     <message>
         <source>it stopped</source>
         <translation>se detuvo</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>Muestra más o menos contenido</translation>
     </message>
 </context>
 <context>
@@ -482,6 +524,18 @@
         <source>The chat service did not answer: “%1”</source>
         <translation>El servicio de chat no respondió: «%1»</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>El relé está ocupado, reintentando</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>El relé en %1 está ocupado («%2»), reintentando: la grabación se guarda y se enviará de nuevo cuando el relé tenga capacidad.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>El relé en %1 está ocupado, reintentando: la grabación se guarda y se enviará de nuevo cuando el relé tenga capacidad.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -538,6 +592,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>Copiar las notas nuevas al portapapeles</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>Elimina todas las notas, tras una confirmación</translation>
     </message>
 </context>
 <context>
@@ -626,6 +684,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>Reproducir el ejemplo hablado</translation>
     </message>
 </context>
 <context>
@@ -720,6 +782,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>Desplazar los idiomas</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -763,6 +836,18 @@
         <source>Import audio…</source>
         <translation>Importar audio…</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>Muestra el campo de búsqueda (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -782,12 +867,35 @@
         <source>Play</source>
         <translation>Reproducir</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>Copia el texto de la nota</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>Más apps de este desarrollador</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1 y luego %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>etiquetas %1</translation>
     </message>
 </context>
 <context>
@@ -804,12 +912,36 @@
         <source>No note has this tag</source>
         <translation>Ninguna nota tiene esta etiqueta</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Desplazar las notas</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Intro muestra todo el texto, Espacio selecciona, Supr elimina</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>Mostrar todo el texto</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Mostrar menos</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1041,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcribiendo…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -925,6 +1064,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>Grabar (Espacio)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>Ocultar el aviso del límite de grabación</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Detener la grabación</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>Grabando. Pulsa para detener y transcribir.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>Inicia una grabación de hasta 3 minutos; se convierte en una nota.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1138,14 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>Buscar notas</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>Cierra la búsqueda y muestra todas las notas</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1031,6 +1198,10 @@ Se convirtió en un símbolo de la contracultura de los años sesenta: las esper
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1266,10 @@ Se convirtió en un símbolo de la contracultura de los años sesenta: las esper
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>Recupera lo eliminado (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1112,6 +1287,14 @@ Se convirtió en un símbolo de la contracultura de los años sesenta: las esper
     <message>
         <source>Male Voice</source>
         <translation>Voz masculina</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>Voz femenina</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>Desactivado: voz masculina</translation>
     </message>
 </context>
 </TS>

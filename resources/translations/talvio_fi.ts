@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>Nauhoitus aloitettu</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Nauhoitus pysäytetty</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Litteroidaan…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>Uusi muistiinpano: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>1 muistiinpano poistettu. Kumoa painamalla Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>Muistiinpanoja poistettu: %1. Kumoa painamalla Ctrl+Z.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -252,6 +279,10 @@
         <source>The answer could not be read: %1</source>
         <translation>Vastausta ei voitu lukea: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>Välityspalvelin on varattu; yritä hetken päästä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -322,6 +353,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>Viety kohteeseen %1. Näytä kansio napsauttamalla.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Mikrofoni: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -379,6 +414,13 @@
     <message>
         <source>it stopped</source>
         <translation>se pysähtyi</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>Näyttää siitä enemmän tai vähemmän</translation>
     </message>
 </context>
 <context>
@@ -482,6 +524,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>Vastausta ei voitu lukea ääneen (%1). Muistiinpano tehtiin ilman puhetta.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>Välityspalvelin on varattu, yritetään uudelleen</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Välityspalvelin osoitteessa %1 on varattu (”%2”), yritetään uudelleen: tallenne säilytetään ja lähetetään uudelleen, kun välityspalvelimella on tilaa.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Välityspalvelin osoitteessa %1 on varattu, yritetään uudelleen: tallenne säilytetään ja lähetetään uudelleen, kun välityspalvelimella on tilaa.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -538,6 +592,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>Kopioi uudet muistiinpanot leikepöydälle</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>Poistaa kaikki muistiinpanot vahvistuksen jälkeen</translation>
     </message>
 </context>
 <context>
@@ -626,6 +684,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>Toista puhuttu esimerkki</translation>
     </message>
 </context>
 <context>
@@ -720,6 +782,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>Vieritä kieliä</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -763,6 +836,18 @@
         <source>Delete the selected notes?</source>
         <translation>Poistetaanko valitut muistiinpanot?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Muistiinpanot</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hae</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>Näyttää hakukentän (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -782,12 +867,35 @@
         <source>Play</source>
         <translation>Toista</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopioitu</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>Kopioi muistiinpanon tekstin</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>Lisää sovelluksia tekijältä</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, sitten %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>aihetunnisteet %1</translation>
     </message>
 </context>
 <context>
@@ -804,12 +912,36 @@
         <source>No note has this tag</source>
         <translation>Millään muistiinpanolla ei ole tätä tunnistetta</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Vieritä muistiinpanoja</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter näyttää koko tekstin, välilyönti valitsee, Delete poistaa</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Toista</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>Näytä koko teksti</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Näytä vähemmän</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1041,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Litteroidaan…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -925,6 +1064,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>Nauhoita (välilyönti)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>Piilota nauhoitusrajan vinkki</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Lopeta nauhoitus</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nauhoita</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>Nauhoitetaan. Paina lopettaaksesi ja litteroidaksesi.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>Aloittaa enintään 3 minuutin nauhoituksen; siitä tulee muistiinpano.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1138,14 @@
         <source>Cancel</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>Hae muistiinpanoista</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>Sulkee haun ja näyttää kaikki muistiinpanot</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1031,6 +1198,10 @@ Siitä tuli 1960-luvun vastakulttuurin symboli: sukupolven toiveet rauhasta, yht
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1266,10 @@ Siitä tuli 1960-luvun vastakulttuurin symboli: sukupolven toiveet rauhasta, yht
         <source>Undo</source>
         <translation>Kumoa</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>Palauttaa poistetun (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1112,6 +1287,14 @@ Siitä tuli 1960-luvun vastakulttuurin symboli: sukupolven toiveet rauhasta, yht
     <message>
         <source>Male Voice</source>
         <translation>Miesääni</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>Naisääni</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>Pois: miesääni</translation>
     </message>
 </context>
 </TS>

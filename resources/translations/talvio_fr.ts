@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>Enregistrement démarré</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Enregistrement arrêté</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcription…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>Nouvelle note : %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>1 note supprimée. Annuler avec Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>%1 notes supprimées. Annuler avec Ctrl+Z.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -252,6 +279,10 @@
         <source>The answer could not be read: %1</source>
         <translation>Impossible de lire la réponse : %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>Le relais est occupé ; réessayez dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -322,6 +353,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>Exporté vers %1. Cliquez pour afficher le dossier.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Microphone : %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -379,6 +414,13 @@
     <message>
         <source>it stopped</source>
         <translation>il s’est arrêté</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>Affiche plus ou moins de contenu</translation>
     </message>
 </context>
 <context>
@@ -482,6 +524,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>Impossible de lire la réponse à voix haute (%1). La note a été créée sans voix.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>Le relais est occupé, nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Le relais à %1 est occupé (« %2 »), nouvelle tentative : l’enregistrement est conservé et renvoyé quand le relais aura de la place.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Le relais à %1 est occupé, nouvelle tentative : l’enregistrement est conservé et renvoyé quand le relais aura de la place.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -538,6 +592,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>Copier les nouvelles notes dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>Supprime toutes les notes, après confirmation</translation>
     </message>
 </context>
 <context>
@@ -626,6 +684,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>Lire l’exemple parlé</translation>
     </message>
 </context>
 <context>
@@ -720,6 +782,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>Faire défiler les langues</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -763,6 +836,18 @@
         <source>Delete the selected notes?</source>
         <translation>Supprimer les notes sélectionnées ?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>Affiche le champ de recherche (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -782,12 +867,35 @@
         <source>Play</source>
         <translation>Lire</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>Copie le texte de la note</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>Autres apps de ce développeur</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, puis %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>hashtags %1</translation>
     </message>
 </context>
 <context>
@@ -804,12 +912,36 @@
         <source>No note has this tag</source>
         <translation>Aucune note n’a cette étiquette</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Faire défiler les notes</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Entrée affiche tout le texte, Espace sélectionne, Suppr supprime</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>Afficher tout le texte</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Afficher moins</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1041,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcription…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -925,6 +1064,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>Enregistrer (Espace)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>Masquer l’astuce sur la durée maximale</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Arrêter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>Enregistrement en cours. Appuyez pour arrêter et transcrire.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>Lance un enregistrement de 3 minutes maximum ; il devient une note.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1138,14 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>Rechercher dans les notes</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>Ferme la recherche et affiche toutes les notes</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1031,6 +1198,10 @@ Il devint un symbole de la contre-culture des années 1960 : les espoirs de paix
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1266,10 @@ Il devint un symbole de la contre-culture des années 1960 : les espoirs de paix
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>Rétablit ce qui a été supprimé (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1112,6 +1287,14 @@ Il devint un symbole de la contre-culture des années 1960 : les espoirs de paix
     <message>
         <source>Male Voice</source>
         <translation>Voix masculine</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>Voix féminine</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>Désactivé : voix masculine</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>रिकॉर्डिंग शुरू हुई</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>रिकॉर्डिंग रुकी</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>ट्रांसक्राइब हो रहा है…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>नया नोट: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>1 नोट हटाया गया। Ctrl+Z से पूर्ववत करें।</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>%1 नोट हटाए गए। Ctrl+Z से पूर्ववत करें।</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -252,6 +279,10 @@
         <source>The answer could not be read: %1</source>
         <translation>जवाब पढ़ा नहीं जा सका: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>रिले व्यस्त है; थोड़ी देर में फिर से कोशिश करें।</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -322,6 +353,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>%1 में एक्सपोर्ट किया गया। फ़ोल्डर दिखाने के लिए क्लिक करें।</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>माइक्रोफ़ोन: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -379,6 +414,13 @@
     <message>
         <source>it stopped</source>
         <translation>वह रुक गया</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>इसका ज़्यादा या कम हिस्सा दिखाता है</translation>
     </message>
 </context>
 <context>
@@ -482,6 +524,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>जवाब बोला नहीं जा सका (%1)। नोट बिना आवाज़ के बनाया गया।</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>रिले व्यस्त है, फिर से कोशिश की जा रही है</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>%1 पर रिले व्यस्त है (&quot;%2&quot;), फिर से कोशिश की जा रही है: रिकॉर्डिंग रखी गई है और रिले के खाली होने पर फिर से भेजी जाएगी।</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>%1 पर रिले व्यस्त है, फिर से कोशिश की जा रही है: रिकॉर्डिंग रखी गई है और रिले के खाली होने पर फिर से भेजी जाएगी।</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -538,6 +592,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>नए नोट क्लिपबोर्ड पर कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>पुष्टि के बाद सभी नोट हटाता है</translation>
     </message>
 </context>
 <context>
@@ -626,6 +684,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>बोला गया नमूना चलाएँ</translation>
     </message>
 </context>
 <context>
@@ -720,6 +782,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>भाषाएँ स्क्रॉल करें</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -763,6 +836,18 @@
         <source>Delete the selected notes?</source>
         <translation>चुने गए नोट हटाएँ?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>नोट</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>खोजें</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>खोज फ़ील्ड दिखाता है (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -782,12 +867,35 @@
         <source>Play</source>
         <translation>चलाएँ</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>कॉपी हो गया</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>नोट का टेक्स्ट कॉपी करता है</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>इस डेवलपर के और ऐप</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, फिर %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>टैग %1</translation>
     </message>
 </context>
 <context>
@@ -804,12 +912,36 @@
         <source>No note has this tag</source>
         <translation>किसी नोट में यह टैग नहीं है</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>नोट स्क्रॉल करें</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter पूरा टेक्स्ट दिखाता है, Space चुनता है, Delete हटाता है</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>चलाएँ</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>पूरा टेक्स्ट दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>कम दिखाएँ</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1041,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>ट्रांसक्राइब हो रहा है…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -925,6 +1064,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>रिकॉर्ड करें (Space)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>रिकॉर्डिंग सीमा वाला सुझाव छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>रिकॉर्डिंग रोकें</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>रिकॉर्ड करें</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>रिकॉर्डिंग हो रही है। रोकने और ट्रांसक्राइब करने के लिए दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>अधिकतम 3 मिनट की रिकॉर्डिंग शुरू करता है; यह एक नोट बन जाती है।</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1138,14 @@
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>नोट खोजें</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>खोज बंद करता है और सभी नोट दिखाता है</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1031,6 +1198,10 @@
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1266,10 @@
         <source>Undo</source>
         <translation>पहले जैसा करें</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>हटाई गई चीज़ें वापस लाता है (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1112,6 +1287,14 @@
     <message>
         <source>Male Voice</source>
         <translation>पुरुष आवाज़</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>महिला आवाज़</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>बंद: पुरुष आवाज़</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>Perekaman dimulai</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Perekaman dihentikan</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Mentranskripsi…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>Catatan baru: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>1 catatan dihapus. Urungkan dengan Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>%1 catatan dihapus. Urungkan dengan Ctrl+Z.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -250,6 +277,10 @@
         <source>The answer could not be read: %1</source>
         <translation>Jawaban tidak dapat dibaca: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>Relay sedang sibuk; coba lagi sebentar lagi.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -320,6 +351,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>Diekspor ke %1. Klik untuk membuka foldernya.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Mikrofon: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -377,6 +412,13 @@
     <message>
         <source>it stopped</source>
         <translation>berhenti</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>Menampilkan lebih banyak atau lebih sedikit</translation>
     </message>
 </context>
 <context>
@@ -480,6 +522,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>Balasan tidak dapat diucapkan (%1). Catatan dibuat tanpa suara.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>Relay sedang sibuk, mencoba lagi</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Relay di %1 sedang sibuk (&quot;%2&quot;), mencoba lagi: rekaman disimpan dan dikirim ulang saat relay punya ruang.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Relay di %1 sedang sibuk, mencoba lagi: rekaman disimpan dan dikirim ulang saat relay punya ruang.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -536,6 +590,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>Salin catatan baru ke papan klip</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>Menghapus semua catatan, setelah konfirmasi</translation>
     </message>
 </context>
 <context>
@@ -624,6 +682,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>Putar contoh lisan</translation>
     </message>
 </context>
 <context>
@@ -718,6 +780,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>Gulir daftar bahasa</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -761,6 +834,18 @@
         <source>Delete the selected notes?</source>
         <translation>Hapus catatan yang dipilih?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Catatan</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>Menampilkan kolom pencarian (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -780,12 +865,35 @@
         <source>Play</source>
         <translation>Putar</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Disalin</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>Menyalin teks catatan</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>Aplikasi Lain dari Pengembang Ini</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, lalu %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>tagar %1</translation>
     </message>
 </context>
 <context>
@@ -802,12 +910,36 @@
         <source>No note has this tag</source>
         <translation>Tidak ada catatan dengan tag ini</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Gulir catatan</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter menampilkan seluruh teks, Spasi memilih, Delete menghapus</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Putar</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>Tampilkan seluruh teks</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Tampilkan lebih sedikit</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1037,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Mentranskripsi…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -921,6 +1060,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>Rekam (Spasi)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>Sembunyikan tips batas rekaman</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Hentikan perekaman</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Rekam</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>Merekam. Tekan untuk berhenti dan mentranskripsi.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>Memulai rekaman hingga 3 menit; hasilnya menjadi catatan.</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1134,14 @@
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>Cari catatan</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>Menutup pencarian dan menampilkan semua catatan</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1027,6 +1194,10 @@ Festival ini menjadi simbol kontrabudaya tahun 1960-an: harapan satu generasi ak
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1262,10 @@ Festival ini menjadi simbol kontrabudaya tahun 1960-an: harapan satu generasi ak
         <source>Undo</source>
         <translation>Urungkan</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>Mengembalikan yang dihapus (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1108,6 +1283,14 @@ Festival ini menjadi simbol kontrabudaya tahun 1960-an: harapan satu generasi ak
     <message>
         <source>Male Voice</source>
         <translation>Suara Laki-laki</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>Suara perempuan</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>Mati: suara laki-laki</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>Registrazione avviata</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Registrazione interrotta</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Trascrizione in corso…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>Nuova nota: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>1 nota eliminata. Annulla con Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>%1 note eliminate. Annulla con Ctrl+Z.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -252,6 +279,10 @@
         <source>The answer could not be read: %1</source>
         <translation>Impossibile leggere la risposta: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>Il relay è occupato; riprova tra un momento.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -322,6 +353,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>Esportate in %1. Fai clic per mostrare la cartella.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Microfono: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -379,6 +414,13 @@
     <message>
         <source>it stopped</source>
         <translation>si è fermato</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>Mostra più o meno contenuto</translation>
     </message>
 </context>
 <context>
@@ -482,6 +524,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>Impossibile leggere ad alta voce la risposta (%1). La nota è stata creata senza voce.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>Il relay è occupato, nuovo tentativo in corso</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Il relay su %1 è occupato («%2»), nuovo tentativo in corso: la registrazione è conservata e verrà inviata di nuovo quando il relay avrà spazio.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Il relay su %1 è occupato, nuovo tentativo in corso: la registrazione è conservata e verrà inviata di nuovo quando il relay avrà spazio.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -538,6 +592,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>Copia le nuove note negli appunti</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>Elimina tutte le note, dopo una conferma</translation>
     </message>
 </context>
 <context>
@@ -626,6 +684,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>Riproduci l’esempio parlato</translation>
     </message>
 </context>
 <context>
@@ -720,6 +782,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>Scorri le lingue</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -763,6 +836,18 @@
         <source>Delete the selected notes?</source>
         <translation>Eliminare le note selezionate?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>Mostra il campo di ricerca (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -782,12 +867,35 @@
         <source>Play</source>
         <translation>Riproduci</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>Copia il testo della nota</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>Altre app di questo sviluppatore</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, poi %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>hashtag %1</translation>
     </message>
 </context>
 <context>
@@ -804,12 +912,36 @@
         <source>No note has this tag</source>
         <translation>Nessuna nota ha questa etichetta</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Scorri le note</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Invio mostra tutto il testo, Spazio seleziona, Canc elimina</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>Mostra tutto il testo</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Mostra meno</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1041,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Trascrizione in corso…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -925,6 +1064,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>Registra (Spazio)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>Nascondi il suggerimento sul limite di registrazione</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Interrompi la registrazione</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>Registrazione in corso. Premi per interrompere e trascrivere.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>Avvia una registrazione di massimo 3 minuti; diventa una nota.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1138,14 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>Cerca nelle note</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>Chiude la ricerca e mostra tutte le note</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1031,6 +1198,10 @@ Divenne un simbolo della controcultura degli anni Sessanta: le speranze di pace,
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1266,10 @@ Divenne un simbolo della controcultura degli anni Sessanta: le speranze di pace,
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>Ripristina ciò che è stato eliminato (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1112,6 +1287,14 @@ Divenne un simbolo della controcultura degli anni Sessanta: le speranze di pace,
     <message>
         <source>Male Voice</source>
         <translation>Voce maschile</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>Voce femminile</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>Disattivato: voce maschile</translation>
     </message>
 </context>
 </TS>

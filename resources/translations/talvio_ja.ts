@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>録音を開始しました</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>録音を停止しました</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>文字起こし中…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>新しいメモ: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>メモを1件削除しました。Ctrl+Z で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>メモを%1件削除しました。Ctrl+Z で元に戻せます。</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -250,6 +277,10 @@
         <source>The answer could not be read: %1</source>
         <translation>返答を読み取れませんでした: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>中継サーバーが混み合っています。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -320,6 +351,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>%1 に書き出しました。クリックするとフォルダーを開きます。</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>マイク: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -377,6 +412,13 @@
     <message>
         <source>it stopped</source>
         <translation>停止しました</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>表示量を増減します</translation>
     </message>
 </context>
 <context>
@@ -480,6 +522,18 @@
         <source>The chat service did not answer: “%1”</source>
         <translation>チャットサービスが応答しませんでした:「%1」</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>中継サーバーが混み合っています。再試行中</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>%1 の中継サーバーが混み合っています（「%2」）。再試行中: 録音は保存され、中継サーバーに空きができたら再送されます。</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>%1 の中継サーバーが混み合っています。再試行中: 録音は保存され、中継サーバーに空きができたら再送されます。</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -536,6 +590,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>新しいメモをクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>確認のうえ、すべてのメモを削除します</translation>
     </message>
 </context>
 <context>
@@ -624,6 +682,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>音声サンプルを再生</translation>
     </message>
 </context>
 <context>
@@ -718,6 +780,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>言語一覧をスクロール</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -761,6 +834,18 @@
         <source>Import audio…</source>
         <translation>音声を読み込む…</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>検索欄を表示します (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -780,12 +865,35 @@
         <source>Play</source>
         <translation>再生</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>メモのテキストをコピーします</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>この開発者の他のアプリ</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1、続いて %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>タグ %1</translation>
     </message>
 </context>
 <context>
@@ -802,12 +910,36 @@
         <source>No note has this tag</source>
         <translation>このタグのメモはありません</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>メモをスクロール</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter で全文を表示、Space で選択、Delete で削除</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>全文を表示</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>表示を減らす</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1037,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>文字起こし中…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -921,6 +1060,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>録音 (Space)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>録音時間の上限のヒントを隠す</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>録音を停止</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>録音中。押すと停止して文字起こしします。</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>最長3分の録音を開始します。録音はメモになります。</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1134,14 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>メモを検索</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>検索を閉じてすべてのメモを表示します</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1027,6 +1194,10 @@
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1262,10 @@
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>削除したものを元に戻します (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1108,6 +1283,14 @@
     <message>
         <source>Male Voice</source>
         <translation>男性の声</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>女性の声</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>オフ: 男性の声</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>녹음을 시작했습니다</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>녹음을 중지했습니다</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>받아쓰는 중…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>새 메모: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>메모 1개를 삭제했습니다. Ctrl+Z로 실행 취소할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>메모 %1개를 삭제했습니다. Ctrl+Z로 실행 취소할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -250,6 +277,10 @@
         <source>The answer could not be read: %1</source>
         <translation>응답을 읽을 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>릴레이가 사용 중입니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -320,6 +351,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>%1(으)로 내보냈습니다. 클릭하면 폴더를 엽니다.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>마이크: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -377,6 +412,13 @@
     <message>
         <source>it stopped</source>
         <translation>중지되었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>더 많이 또는 적게 표시합니다</translation>
     </message>
 </context>
 <context>
@@ -480,6 +522,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>응답을 음성으로 읽을 수 없습니다(%1). 메모는 음성 없이 만들어졌습니다.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>릴레이가 사용 중이어서 다시 시도하는 중</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>%1의 릴레이가 사용 중이어서(&quot;%2&quot;) 다시 시도하는 중입니다. 녹음은 보관되며 릴레이에 여유가 생기면 다시 전송됩니다.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>%1의 릴레이가 사용 중이어서 다시 시도하는 중입니다. 녹음은 보관되며 릴레이에 여유가 생기면 다시 전송됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -536,6 +590,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>새 메모를 클립보드에 복사</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>확인 후 모든 메모를 삭제합니다</translation>
     </message>
 </context>
 <context>
@@ -624,6 +682,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>음성 샘플 재생</translation>
     </message>
 </context>
 <context>
@@ -718,6 +780,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>언어 목록 스크롤</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -761,6 +834,18 @@
         <source>Delete the selected notes?</source>
         <translation>선택한 메모를 삭제할까요?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>검색창을 표시합니다(Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -780,12 +865,35 @@
         <source>Play</source>
         <translation>재생</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>복사됨</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>메모의 텍스트를 복사합니다</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>이 개발자의 다른 앱</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, 그다음 %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>태그 %1</translation>
     </message>
 </context>
 <context>
@@ -802,12 +910,36 @@
         <source>No note has this tag</source>
         <translation>이 태그가 있는 메모가 없습니다</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>메모 스크롤</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter는 전체 텍스트 표시, Space는 선택, Delete는 삭제</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>전체 텍스트 보기</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>간단히 보기</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1037,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>받아쓰는 중…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -921,6 +1060,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>녹음 (Space)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>녹음 시간 제한 팁 숨기기</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>녹음 중지</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>녹음</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>녹음 중입니다. 누르면 중지하고 받아씁니다.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>최대 3분 길이의 녹음을 시작합니다. 녹음은 메모가 됩니다.</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1134,14 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>메모 검색</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>검색을 닫고 모든 메모를 표시합니다</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1027,6 +1194,10 @@
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1262,10 @@
         <source>Undo</source>
         <translation>실행 취소</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>삭제한 항목을 되돌립니다(Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1108,6 +1283,14 @@
     <message>
         <source>Male Voice</source>
         <translation>남성 목소리</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>여성 목소리</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>끄면: 남성 목소리</translation>
     </message>
 </context>
 </TS>

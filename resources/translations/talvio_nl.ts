@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>Opname gestart</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Opname gestopt</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Bezig met transcriberen…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>Nieuwe notitie: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>1 notitie verwijderd. Ongedaan maken met Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>%1 notities verwijderd. Ongedaan maken met Ctrl+Z.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -252,6 +279,10 @@
         <source>The answer could not be read: %1</source>
         <translation>Het antwoord kon niet worden gelezen: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>De relay is bezet; probeer het zo opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -322,6 +353,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>Geëxporteerd naar %1. Klik om de map te tonen.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Microfoon: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -379,6 +414,13 @@
     <message>
         <source>it stopped</source>
         <translation>hij is gestopt</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>Toont er meer of minder van</translation>
     </message>
 </context>
 <context>
@@ -482,6 +524,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>Het antwoord kon niet worden uitgesproken (%1). De notitie is zonder spraak gemaakt.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>De relay is bezet, opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>De relay op %1 is bezet („%2”), opnieuw proberen: de opname wordt bewaard en opnieuw verstuurd zodra de relay ruimte heeft.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>De relay op %1 is bezet, opnieuw proberen: de opname wordt bewaard en opnieuw verstuurd zodra de relay ruimte heeft.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -538,6 +592,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>Nieuwe notities naar het klembord kopiëren</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>Verwijdert alle notities, na een bevestiging</translation>
     </message>
 </context>
 <context>
@@ -626,6 +684,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>Gesproken voorbeeld afspelen</translation>
     </message>
 </context>
 <context>
@@ -720,6 +782,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>Door de talen scrollen</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -763,6 +836,18 @@
         <source>Delete the selected notes?</source>
         <translation>De geselecteerde notities verwijderen?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>Toont het zoekveld (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -782,12 +867,35 @@
         <source>Play</source>
         <translation>Afspelen</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Gekopieerd</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>Kopieert de tekst van de notitie</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>Meer apps van deze ontwikkelaar</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, daarna %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>hashtags %1</translation>
     </message>
 </context>
 <context>
@@ -804,12 +912,36 @@
         <source>No note has this tag</source>
         <translation>Geen notitie heeft deze tag</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Door de notities scrollen</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter toont de hele tekst, Spatie selecteert, Delete verwijdert</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>Hele tekst tonen</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Minder tonen</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1041,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Bezig met transcriberen…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -925,6 +1064,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>Opnemen (Spatie)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>Tip over de opnamelimiet verbergen</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Opname stoppen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Opnemen</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>Bezig met opnemen. Druk om te stoppen en te transcriberen.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>Start een opname van maximaal 3 minuten; die wordt een notitie.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1138,14 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>Notities doorzoeken</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>Sluit de zoekfunctie en toont alle notities</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1031,6 +1198,10 @@ Het werd een symbool van de tegencultuur van de jaren zestig: de hoop van een ge
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1266,10 @@ Het werd een symbool van de tegencultuur van de jaren zestig: de hoop van een ge
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>Haalt terug wat verwijderd is (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1112,6 +1287,14 @@ Het werd een symbool van de tegencultuur van de jaren zestig: de hoop van een ge
     <message>
         <source>Male Voice</source>
         <translation>Mannenstem</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>Vrouwenstem</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>Uit: mannenstem</translation>
     </message>
 </context>
 </TS>

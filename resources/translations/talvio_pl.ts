@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>Nagrywanie rozpoczęte</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Nagrywanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transkrypcja…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>Nowa notatka: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>Usunięto 1 notatkę. Cofnij skrótem Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>Usunięte notatki: %1. Cofnij skrótem Ctrl+Z.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -254,6 +281,10 @@
         <source>The answer could not be read: %1</source>
         <translation>Nie można odczytać odpowiedzi: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>Przekaźnik jest zajęty; spróbuj ponownie za chwilę.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -324,6 +355,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>Wyeksportowano do %1. Kliknij, aby pokazać folder.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Mikrofon: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -381,6 +416,13 @@
     <message>
         <source>it stopped</source>
         <translation>zatrzymał się</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>Pokazuje więcej lub mniej treści</translation>
     </message>
 </context>
 <context>
@@ -484,6 +526,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>Nie można odczytać odpowiedzi na głos (%1). Notatkę utworzono bez mowy.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>Przekaźnik jest zajęty, ponawianie</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Przekaźnik pod adresem %1 jest zajęty („%2”), ponawianie: nagranie zostaje zachowane i wysłane ponownie, gdy przekaźnik będzie miał miejsce.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Przekaźnik pod adresem %1 jest zajęty, ponawianie: nagranie zostaje zachowane i wysłane ponownie, gdy przekaźnik będzie miał miejsce.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -540,6 +594,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>Kopiuj nowe notatki do schowka</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>Usuwa wszystkie notatki po potwierdzeniu</translation>
     </message>
 </context>
 <context>
@@ -628,6 +686,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>Odtwórz przykład mówiony</translation>
     </message>
 </context>
 <context>
@@ -722,6 +784,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>Przewiń języki</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -765,6 +838,18 @@
         <source>Delete the selected notes?</source>
         <translation>Usunąć zaznaczone notatki?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>Pokazuje pole wyszukiwania (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -784,12 +869,35 @@
         <source>Play</source>
         <translation>Odtwórz</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Skopiowano</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>Kopiuje tekst notatki</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>Więcej aplikacji tego twórcy</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, potem %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>hashtagi %1</translation>
     </message>
 </context>
 <context>
@@ -806,12 +914,36 @@
         <source>No note has this tag</source>
         <translation>Żadna notatka nie ma tego tagu</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Przewiń notatki</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter pokazuje cały tekst, Spacja zaznacza, Delete usuwa</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>Pokaż cały tekst</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Pokaż mniej</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1045,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transkrypcja…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -929,6 +1068,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>Nagrywaj (Spacja)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>Ukryj wskazówkę o limicie nagrania</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nagrywaj</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>Nagrywanie. Naciśnij, aby zatrzymać i przepisać.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>Rozpoczyna nagranie do 3 minut; staje się ono notatką.</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1142,14 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>Szukaj w notatkach</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>Zamyka wyszukiwanie i pokazuje wszystkie notatki</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1035,6 +1202,10 @@ Festiwal stał się symbolem kontrkultury lat 60.: nadziei pokolenia na pokój, 
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1270,10 @@ Festiwal stał się symbolem kontrkultury lat 60.: nadziei pokolenia na pokój, 
         <source>Undo</source>
         <translation>Cofnij</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>Przywraca to, co usunięto (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1116,6 +1291,14 @@ Festiwal stał się symbolem kontrkultury lat 60.: nadziei pokolenia na pokój, 
     <message>
         <source>Male Voice</source>
         <translation>Głos męski</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>Głos żeński</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>Wyłączone: głos męski</translation>
     </message>
 </context>
 </TS>

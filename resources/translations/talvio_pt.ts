@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>Gravação iniciada</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Gravação parada</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcrevendo…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>Nova nota: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>1 nota apagada. Desfaça com Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>%1 notas apagadas. Desfaça com Ctrl+Z.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -252,6 +279,10 @@
         <source>The answer could not be read: %1</source>
         <translation>Não foi possível ler a resposta: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>O relay está ocupado; tente de novo daqui a pouco.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -322,6 +353,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>Exportado para %1. Clique para mostrar a pasta.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Microfone: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -379,6 +414,13 @@
     <message>
         <source>it stopped</source>
         <translation>ele parou</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>Mostra mais ou menos do conteúdo</translation>
     </message>
 </context>
 <context>
@@ -482,6 +524,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>Não foi possível ler a resposta em voz alta (%1). A nota foi criada sem voz.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>O relay está ocupado, tentando de novo</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>O relay em %1 está ocupado («%2»), tentando de novo: a gravação fica guardada e é enviada de novo quando o relay tiver espaço.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>O relay em %1 está ocupado, tentando de novo: a gravação fica guardada e é enviada de novo quando o relay tiver espaço.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -538,6 +592,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>Copiar as novas notas para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>Apaga todas as notas, após uma confirmação</translation>
     </message>
 </context>
 <context>
@@ -626,6 +684,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>Reproduzir o exemplo falado</translation>
     </message>
 </context>
 <context>
@@ -720,6 +782,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>Rolar os idiomas</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -763,6 +836,18 @@
         <source>Delete the selected notes?</source>
         <translation>Apagar as notas selecionadas?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>Mostra o campo de busca (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -782,12 +867,35 @@
         <source>Play</source>
         <translation>Reproduzir</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>Copia o texto da nota</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>Mais apps deste desenvolvedor</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, depois %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>hashtags %1</translation>
     </message>
 </context>
 <context>
@@ -804,12 +912,36 @@
         <source>No note has this tag</source>
         <translation>Nenhuma nota tem esta tag</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Rolar as notas</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter mostra o texto inteiro, Espaço seleciona, Delete apaga</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>Mostrar o texto inteiro</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Mostrar menos</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1041,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcrevendo…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -925,6 +1064,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>Gravar (Espaço)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>Ocultar a dica do limite de gravação</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Parar a gravação</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>Gravando. Toque para parar e transcrever.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>Inicia uma gravação de até 3 minutos; ela vira uma nota.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1138,14 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>Buscar notas</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>Fecha a busca e mostra todas as notas</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1031,6 +1198,10 @@ O festival virou símbolo da contracultura dos anos 1960: as esperanças de paz,
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1266,10 @@ O festival virou símbolo da contracultura dos anos 1960: as esperanças de paz,
         <source>Undo</source>
         <translation>Desfazer</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>Recupera o que foi apagado (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1112,6 +1287,14 @@ O festival virou símbolo da contracultura dos anos 1960: as esperanças de paz,
     <message>
         <source>Male Voice</source>
         <translation>Voz masculina</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>Voz feminina</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>Desligado: voz masculina</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>Запись начата</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Запись остановлена</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Расшифровка…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>Новая заметка: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>Удалена 1 заметка. Отменить: Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>Удалено заметок: %1. Отменить: Ctrl+Z.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -254,6 +281,10 @@
         <source>The answer could not be read: %1</source>
         <translation>Не удалось прочитать ответ: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>Ретранслятор занят; повторите попытку чуть позже.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -324,6 +355,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>Экспортировано в %1. Нажмите, чтобы открыть папку.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Микрофон: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -381,6 +416,13 @@
     <message>
         <source>it stopped</source>
         <translation>он остановился</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>Показывает больше или меньше текста</translation>
     </message>
 </context>
 <context>
@@ -484,6 +526,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>Не удалось озвучить ответ (%1). Заметка создана без озвучки.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>Ретранслятор занят, повторная попытка</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Ретранслятор по адресу %1 занят («%2»), повторная попытка: запись сохранена и будет отправлена снова, когда ретранслятор освободится.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Ретранслятор по адресу %1 занят, повторная попытка: запись сохранена и будет отправлена снова, когда ретранслятор освободится.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -540,6 +594,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>Копировать новые заметки в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>Удаляет все заметки после подтверждения</translation>
     </message>
 </context>
 <context>
@@ -628,6 +686,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>Воспроизвести озвученный пример</translation>
     </message>
 </context>
 <context>
@@ -722,6 +784,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>Прокрутить список языков</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -765,6 +838,18 @@
         <source>Delete the selected notes?</source>
         <translation>Удалить выбранные заметки?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>Показывает поле поиска (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -784,12 +869,35 @@
         <source>Play</source>
         <translation>Воспроизвести</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>Копирует текст заметки</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>Другие приложения разработчика</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, затем %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>хештеги %1</translation>
     </message>
 </context>
 <context>
@@ -806,12 +914,36 @@
         <source>No note has this tag</source>
         <translation>Нет заметок с этим тегом</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Прокрутить заметки</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter показывает весь текст, Пробел выделяет, Delete удаляет</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>Показать весь текст</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Свернуть</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1045,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Расшифровка…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -929,6 +1068,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>Записать (Пробел)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>Скрыть подсказку об ограничении записи</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>Идёт запись. Нажмите, чтобы остановить и расшифровать.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>Начинает запись длиной до 3 минут; из неё получится заметка.</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1142,14 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>Поиск по заметкам</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>Закрывает поиск и показывает все заметки</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1035,6 +1202,10 @@
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1270,10 @@
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>Возвращает удалённое (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1116,6 +1291,14 @@
     <message>
         <source>Male Voice</source>
         <translation>Мужской голос</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>Женский голос</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>Выкл.: мужской голос</translation>
     </message>
 </context>
 </TS>

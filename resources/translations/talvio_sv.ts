@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>Inspelningen har startat</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Inspelningen har stoppats</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transkriberar…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>Ny anteckning: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>1 anteckning borttagen. Ångra med Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>%1 anteckningar borttagna. Ångra med Ctrl+Z.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -252,6 +279,10 @@
         <source>The answer could not be read: %1</source>
         <translation>Svaret gick inte att läsa: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>Reläet är upptaget; försök igen om en stund.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -322,6 +353,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>Exporterat till %1. Klicka för att visa mappen.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Mikrofon: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -379,6 +414,13 @@
     <message>
         <source>it stopped</source>
         <translation>det stannade</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>Visar mer eller mindre av det</translation>
     </message>
 </context>
 <context>
@@ -482,6 +524,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>Svaret kunde inte läsas upp (%1). Anteckningen skapades utan tal.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>Reläet är upptaget, försöker igen</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Reläet på %1 är upptaget (”%2”), försöker igen: inspelningen sparas och skickas igen när reläet har plats.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Reläet på %1 är upptaget, försöker igen: inspelningen sparas och skickas igen när reläet har plats.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -538,6 +592,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>Kopiera nya anteckningar till urklipp</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>Tar bort alla anteckningar efter en bekräftelse</translation>
     </message>
 </context>
 <context>
@@ -626,6 +684,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>Spela upp det talade exemplet</translation>
     </message>
 </context>
 <context>
@@ -720,6 +782,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>Rulla bland språken</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -763,6 +836,18 @@
         <source>Delete the selected notes?</source>
         <translation>Ta bort de markerade anteckningarna?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>Visar sökfältet (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -782,12 +867,35 @@
         <source>Play</source>
         <translation>Spela</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopierad</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>Kopierar anteckningens text</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>Fler appar från utvecklaren</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, sedan %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>hashtaggar %1</translation>
     </message>
 </context>
 <context>
@@ -804,12 +912,36 @@
         <source>No note has this tag</source>
         <translation>Ingen anteckning har den här taggen</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Rulla bland anteckningarna</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Retur visar hela texten, Blanksteg markerar, Delete tar bort</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spela</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>Visa hela texten</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Visa mindre</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1041,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transkriberar…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -925,6 +1064,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>Spela in (Blanksteg)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>Dölj tipset om inspelningsgränsen</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Stoppa inspelningen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Spela in</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>Spelar in. Tryck för att stoppa och transkribera.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>Startar en inspelning på upp till 3 minuter; den blir en anteckning.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1138,14 @@
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>Sök i anteckningar</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>Stänger sökningen och visar alla anteckningar</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1031,6 +1198,10 @@ Den blev en symbol för 1960-talets motkultur: en generations hopp om fred, geme
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1266,10 @@ Den blev en symbol för 1960-talets motkultur: en generations hopp om fred, geme
         <source>Undo</source>
         <translation>Ångra</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>Återställer det som togs bort (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1112,6 +1287,14 @@ Den blev en symbol för 1960-talets motkultur: en generations hopp om fred, geme
     <message>
         <source>Male Voice</source>
         <translation>Manlig röst</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>Kvinnlig röst</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>Av: manlig röst</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>เริ่มบันทึกเสียงแล้ว</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>หยุดบันทึกเสียงแล้ว</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>กำลังถอดความ…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>โน้ตใหม่: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>ลบโน้ต 1 รายการแล้ว เลิกทำด้วย Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>ลบโน้ต %1 รายการแล้ว เลิกทำด้วย Ctrl+Z</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -250,6 +277,10 @@
         <source>The answer could not be read: %1</source>
         <translation>อ่านคำตอบไม่ได้: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>รีเลย์ไม่ว่าง โปรดลองอีกครั้งในอีกสักครู่</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -320,6 +351,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>ส่งออกไปที่ %1 แล้ว คลิกเพื่อเปิดโฟลเดอร์</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>ไมโครโฟน: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -377,6 +412,13 @@
     <message>
         <source>it stopped</source>
         <translation>หยุดทำงานแล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>แสดงเนื้อหามากขึ้นหรือน้อยลง</translation>
     </message>
 </context>
 <context>
@@ -480,6 +522,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>อ่านคำตอบออกเสียงไม่ได้ (%1) สร้างโน้ตโดยไม่มีเสียง</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>รีเลย์ไม่ว่าง กำลังลองใหม่</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>รีเลย์ที่ %1 ไม่ว่าง (&quot;%2&quot;) กำลังลองใหม่: ไฟล์บันทึกเสียงถูกเก็บไว้และจะส่งอีกครั้งเมื่อรีเลย์ว่าง</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>รีเลย์ที่ %1 ไม่ว่าง กำลังลองใหม่: ไฟล์บันทึกเสียงถูกเก็บไว้และจะส่งอีกครั้งเมื่อรีเลย์ว่าง</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -536,6 +590,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>คัดลอกโน้ตใหม่ไปยังคลิปบอร์ด</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>ลบโน้ตทั้งหมดหลังจากยืนยัน</translation>
     </message>
 </context>
 <context>
@@ -624,6 +682,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>เล่นตัวอย่างเสียงพูด</translation>
     </message>
 </context>
 <context>
@@ -718,6 +780,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>เลื่อนดูภาษา</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -761,6 +834,18 @@
         <source>Delete the selected notes?</source>
         <translation>ลบโน้ตที่เลือกไหม</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>โน้ต</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>แสดงช่องค้นหา (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -780,12 +865,35 @@
         <source>Play</source>
         <translation>เล่น</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>คัดลอกแล้ว</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>คัดลอกข้อความของโน้ต</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>แอปอื่นจากผู้พัฒนานี้</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1 แล้วตามด้วย %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>แท็ก %1</translation>
     </message>
 </context>
 <context>
@@ -802,12 +910,36 @@
         <source>No note has this tag</source>
         <translation>ไม่มีโน้ตที่มีแท็กนี้</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>เลื่อนดูโน้ต</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter แสดงข้อความทั้งหมด, Space เลือก, Delete ลบ</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>คัดลอก</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>เล่น</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>แสดงข้อความทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>แสดงน้อยลง</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1037,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>กำลังถอดความ…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -921,6 +1060,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>บันทึกเสียง (Space)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>ซ่อนเคล็ดลับเรื่องความยาวสูงสุดของการบันทึก</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>หยุดบันทึกเสียง</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>บันทึกเสียง</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>กำลังบันทึกเสียง กดเพื่อหยุดและถอดความ</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>เริ่มบันทึกเสียงได้นานสูงสุด 3 นาที และจะกลายเป็นโน้ต</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1134,14 @@
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>ค้นหาโน้ต</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>ปิดการค้นหาและแสดงโน้ตทั้งหมด</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1027,6 +1194,10 @@
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1262,10 @@
         <source>Undo</source>
         <translation>เลิกทำ</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>นำสิ่งที่ลบกลับมา (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1108,6 +1283,14 @@
     <message>
         <source>Male Voice</source>
         <translation>เสียงผู้ชาย</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>เสียงผู้หญิง</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>ปิด: เสียงผู้ชาย</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>Kayıt başladı</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Kayıt durdu</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Yazıya dökülüyor…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>Yeni not: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>1 not silindi. Ctrl+Z ile geri alın.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>%1 not silindi. Ctrl+Z ile geri alın.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -250,6 +277,10 @@
         <source>The answer could not be read: %1</source>
         <translation>Yanıt okunamadı: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>Aktarıcı meşgul; birazdan yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -320,6 +351,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>%1 konumuna aktarıldı. Klasörü göstermek için tıklayın.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Mikrofon: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -377,6 +412,13 @@
     <message>
         <source>it stopped</source>
         <translation>durdu</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>Daha fazlasını veya azını gösterir</translation>
     </message>
 </context>
 <context>
@@ -480,6 +522,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>Yanıt seslendirilemedi (%1). Not sessiz oluşturuldu.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>Aktarıcı meşgul, yeniden deneniyor</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>%1 adresindeki aktarıcı meşgul (&quot;%2&quot;), yeniden deneniyor: kayıt saklanır ve aktarıcıda yer açıldığında yeniden gönderilir.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>%1 adresindeki aktarıcı meşgul, yeniden deneniyor: kayıt saklanır ve aktarıcıda yer açıldığında yeniden gönderilir.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -536,6 +590,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>Yeni notları panoya kopyala</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>Onaydan sonra tüm notları siler</translation>
     </message>
 </context>
 <context>
@@ -624,6 +682,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>Sesli örneği oynat</translation>
     </message>
 </context>
 <context>
@@ -718,6 +780,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>Dilleri kaydır</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -761,6 +834,18 @@
         <source>Delete the selected notes?</source>
         <translation>Seçili notlar silinsin mi?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notlar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>Arama alanını gösterir (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -780,12 +865,35 @@
         <source>Play</source>
         <translation>Oynat</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopyalandı</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>Notun metnini kopyalar</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>Geliştiricinin Diğer Uygulamaları</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, ardından %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>etiketler %1</translation>
     </message>
 </context>
 <context>
@@ -802,12 +910,36 @@
         <source>No note has this tag</source>
         <translation>Bu etikete sahip not yok</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Notları kaydır</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter metnin tamamını gösterir, Boşluk seçer, Delete siler</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>Metnin tamamını göster</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Daha az göster</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1037,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Yazıya dökülüyor…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -921,6 +1060,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>Kayda başla (Boşluk)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>Kayıt sınırı ipucunu gizle</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Kaydı durdur</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Kayda başla</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>Kaydediliyor. Durdurup yazıya dökmek için basın.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>En fazla 3 dakikalık bir kayıt başlatır; kayıt nota dönüşür.</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1134,14 @@
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>Notlarda ara</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>Aramayı kapatır ve tüm notları gösterir</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1027,6 +1194,10 @@ Festival, 1960&apos;ların karşı kültürünün simgesi oldu: bir kuşağın b
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1262,10 @@ Festival, 1960&apos;ların karşı kültürünün simgesi oldu: bir kuşağın b
         <source>Undo</source>
         <translation>Geri al</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>Silineni geri getirir (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1108,6 +1283,14 @@ Festival, 1960&apos;ların karşı kültürünün simgesi oldu: bir kuşağın b
     <message>
         <source>Male Voice</source>
         <translation>Erkek Sesi</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>Kadın sesi</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>Kapalı: erkek sesi</translation>
     </message>
 </context>
 </TS>

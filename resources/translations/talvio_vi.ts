@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>Đã bắt đầu ghi âm</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Đã dừng ghi âm</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Đang chép lời…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>Ghi chú mới: %1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>Đã xóa 1 ghi chú. Hoàn tác bằng Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>Đã xóa %1 ghi chú. Hoàn tác bằng Ctrl+Z.</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -250,6 +277,10 @@
         <source>The answer could not be read: %1</source>
         <translation>Không đọc được câu trả lời: %1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>Relay đang bận; hãy thử lại sau giây lát.</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -320,6 +351,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>Đã xuất ra %1. Nhấn để mở thư mục.</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Micrô: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -377,6 +412,13 @@
     <message>
         <source>it stopped</source>
         <translation>nó đã dừng</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>Hiện nhiều hơn hoặc ít hơn</translation>
     </message>
 </context>
 <context>
@@ -480,6 +522,18 @@
         <source>The reply could not be spoken (%1). The note was made without speech.</source>
         <translation>Không thể đọc to câu trả lời (%1). Ghi chú được tạo không có giọng đọc.</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>Relay đang bận, đang thử lại</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Relay tại %1 đang bận (&quot;%2&quot;), đang thử lại: bản ghi được giữ lại và gửi lại khi relay còn chỗ.</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>Relay tại %1 đang bận, đang thử lại: bản ghi được giữ lại và gửi lại khi relay còn chỗ.</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -536,6 +590,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>Sao chép ghi chú mới vào bộ nhớ tạm</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>Xóa mọi ghi chú, sau khi xác nhận</translation>
     </message>
 </context>
 <context>
@@ -624,6 +682,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>Phát mẫu giọng nói</translation>
     </message>
 </context>
 <context>
@@ -718,6 +780,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>Cuộn danh sách ngôn ngữ</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -761,6 +834,18 @@
         <source>Delete the selected notes?</source>
         <translation>Xóa các ghi chú đã chọn?</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Ghi chú</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Tìm kiếm</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>Hiện ô tìm kiếm (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -780,12 +865,35 @@
         <source>Play</source>
         <translation>Phát</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Đã sao chép</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>Sao chép văn bản của ghi chú</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>Ứng dụng khác của nhà phát triển</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, sau đó %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>hashtag %1</translation>
     </message>
 </context>
 <context>
@@ -802,12 +910,36 @@
         <source>No note has this tag</source>
         <translation>Không có ghi chú nào có thẻ này</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Cuộn danh sách ghi chú</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter hiện toàn bộ văn bản, Space chọn, Delete xóa</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Phát</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>Hiện toàn bộ văn bản</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Thu gọn</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1037,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Đang chép lời…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -921,6 +1060,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>Ghi âm (Space)</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>Ẩn mẹo về giới hạn ghi âm</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Dừng ghi âm</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Ghi âm</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>Đang ghi âm. Nhấn để dừng và chép lời.</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>Bắt đầu ghi âm tối đa 3 phút; bản ghi sẽ thành một ghi chú.</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1134,14 @@
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>Tìm ghi chú</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>Đóng tìm kiếm và hiện mọi ghi chú</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1027,6 +1194,10 @@ Lễ hội trở thành biểu tượng của phong trào phản văn hóa thậ
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1262,10 @@ Lễ hội trở thành biểu tượng của phong trào phản văn hóa thậ
         <source>Undo</source>
         <translation>Hoàn tác</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>Khôi phục những gì đã xóa (Ctrl+Z)</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1108,6 +1283,14 @@ Lễ hội trở thành biểu tượng của phong trào phản văn hóa thậ
     <message>
         <source>Male Voice</source>
         <translation>Giọng nam</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>Giọng nữ</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>Tắt: giọng nam</translation>
     </message>
 </context>
 </TS>

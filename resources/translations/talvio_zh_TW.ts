@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Recording started</source>
+        <translation>已開始錄音</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>已停止錄音</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>正在轉寫…</translation>
+    </message>
+    <message>
+        <source>New note: %1</source>
+        <translation>新筆記：%1</translation>
+    </message>
+    <message>
+        <source>1 note deleted. Undo with Ctrl+Z.</source>
+        <translation>已刪除 1 則筆記。按 Ctrl+Z 復原。</translation>
+    </message>
+    <message>
+        <source>%1 notes deleted. Undo with Ctrl+Z.</source>
+        <translation>已刪除 %1 則筆記。按 Ctrl+Z 復原。</translation>
+    </message>
+</context>
+<context>
     <name>AudioImport</name>
     <message>
         <source>Cannot import %1: no temporary folder</source>
@@ -250,6 +277,10 @@
         <source>The answer could not be read: %1</source>
         <translation>無法讀取回應：%1</translation>
     </message>
+    <message>
+        <source>The relay is busy; try again in a moment.</source>
+        <translation>中繼伺服器忙碌中，請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>ClearAllDialog</name>
@@ -320,6 +351,10 @@
         <source>Exported to %1. Click to show the folder.</source>
         <translation>已匯出至 %1。按一下開啟所在資料夾。</translation>
     </message>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>麥克風：%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSettings</name>
@@ -377,6 +412,13 @@
     <message>
         <source>it stopped</source>
         <translation>它已停止</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleBlock</name>
+    <message>
+        <source>Shows more or less of it</source>
+        <translation>展開或收合內容</translation>
     </message>
 </context>
 <context>
@@ -480,6 +522,18 @@
         <source>The chat service did not answer: “%1”</source>
         <translation>聊天服務沒有回應：「%1」</translation>
     </message>
+    <message>
+        <source>The relay is busy, retrying</source>
+        <translation>中繼伺服器忙碌中，正在重試</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy (“%2”), retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>位於 %1 的中繼伺服器忙碌中（「%2」），正在重試：錄音已保留，中繼伺服器有空檔後會重新傳送。</translation>
+    </message>
+    <message>
+        <source>The relay at %1 is busy, retrying: the recording is kept and sent again when the relay has room.</source>
+        <translation>位於 %1 的中繼伺服器忙碌中，正在重試：錄音已保留，中繼伺服器有空檔後會重新傳送。</translation>
+    </message>
 </context>
 <context>
     <name>FailureBanner</name>
@@ -536,6 +590,10 @@
     <message>
         <source>Copy new notes to the clipboard</source>
         <translation>將新筆記複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>Deletes every note, after a confirmation</source>
+        <translation>確認後刪除所有筆記</translation>
     </message>
 </context>
 <context>
@@ -624,6 +682,10 @@
     <message>
         <source>¿Dónde está el baño?</source>
         <translation>¿Dónde está el baño?</translation>
+    </message>
+    <message>
+        <source>Play the spoken sample</source>
+        <translation>播放語音範例</translation>
     </message>
 </context>
 <context>
@@ -718,6 +780,17 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Scroll the languages</source>
+        <translation>捲動語言清單</translation>
+    </message>
+</context>
+<context>
     <name>LegalLinksRow</name>
     <message>
         <source>Privacy Policy</source>
@@ -761,6 +834,18 @@
         <source>Import audio…</source>
         <translation>匯入音訊…</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>筆記</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Shows the search field (Ctrl+F)</source>
+        <translation>顯示搜尋欄位（Ctrl+F）</translation>
+    </message>
 </context>
 <context>
     <name>MessageBubbleView</name>
@@ -780,12 +865,35 @@
         <source>Play</source>
         <translation>播放</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已複製</translation>
+    </message>
+    <message>
+        <source>Copies the note&apos;s text</source>
+        <translation>複製筆記的文字</translation>
+    </message>
 </context>
 <context>
     <name>MoreAppsSection</name>
     <message>
         <source>More App by This Developer</source>
         <translation>這位開發者的更多 App</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBubble</name>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1，接著 %2</translation>
+    </message>
+    <message>
+        <source>tags %1</source>
+        <translation>標籤 %1</translation>
     </message>
 </context>
 <context>
@@ -802,12 +910,36 @@
         <source>No note has this tag</source>
         <translation>沒有帶此標籤的筆記</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>捲動筆記</translation>
+    </message>
 </context>
 <context>
     <name>NoteRow</name>
     <message>
         <source>Delete</source>
         <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Enter shows the whole text, Space selects, Delete deletes</source>
+        <translation>Enter 顯示全文，空白鍵選取，Delete 刪除</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Show the whole text</source>
+        <translation>顯示全文</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>收合</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1037,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessingView</name>
+    <message>
+        <source>Transcribing…</source>
+        <translation>正在轉寫…</translation>
+    </message>
+</context>
+<context>
     <name>RecordControl</name>
     <message>
         <source>3-minute recording limit due to file size</source>
@@ -921,6 +1060,26 @@
     <message>
         <source>Record (Space)</source>
         <translation>錄音（空白鍵）</translation>
+    </message>
+    <message>
+        <source>Hide the recording limit tip</source>
+        <translation>隱藏錄音時間上限提示</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>停止錄音</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>錄音</translation>
+    </message>
+    <message>
+        <source>Recording. Press to stop and transcribe.</source>
+        <translation>錄音中。按下即可停止並轉寫。</translation>
+    </message>
+    <message>
+        <source>Starts a recording of up to 3 minutes; it becomes a note.</source>
+        <translation>開始一段最長 3 分鐘的錄音，錄音會成為一則筆記。</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1134,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Search notes</source>
+        <translation>搜尋筆記</translation>
+    </message>
+    <message>
+        <source>Closes the search and shows every note</source>
+        <translation>關閉搜尋並顯示所有筆記</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilterBar</name>
@@ -1027,6 +1194,10 @@
         <source>en2esman</source>
         <comment>sound name</comment>
         <translation>en2esman</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1262,10 @@
         <source>Undo</source>
         <translation>復原</translation>
     </message>
+    <message>
+        <source>Brings back what was deleted (Ctrl+Z)</source>
+        <translation>復原已刪除的內容（Ctrl+Z）</translation>
+    </message>
 </context>
 <context>
     <name>VoiceToTextAnimationView</name>
@@ -1108,6 +1283,14 @@
     <message>
         <source>Male Voice</source>
         <translation>男聲</translation>
+    </message>
+    <message>
+        <source>Female voice</source>
+        <translation>女聲</translation>
+    </message>
+    <message>
+        <source>Off: male voice</source>
+        <translation>關閉：男聲</translation>
     </message>
 </context>
 </TS>
