@@ -93,7 +93,7 @@ private slots:
         WhisperState state(platform.context());
         QList<Message> list;
         for (int i = 0; i < notes; ++i)
-            list << Message{QUuid::createUuid(), "n", "t", false, {}, std::nullopt};
+            list << Message{QUuid::createUuid(), "n", "t", false, {}, std::nullopt, {}};
         state.setMessages(list);
         QSignalSpy spy(&state, &WhisperState::taskFinished);
         state.requestReviewIfDue();
