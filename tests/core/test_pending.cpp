@@ -132,7 +132,8 @@ private slots:
         QTest::newRow("error status, no words")
             << "errorStatus" << false << false << ScriptedReply::json(502, "")
             << "could not transcribe";
-        QTest::newRow("relay busy") << "busy" << false << false << busy() << "busy, retrying";
+        QTest::newRow("relay busy")
+            << "busy" << false << false << busy() << "retrying: the recording is kept";
         QTest::newRow("unreadable reply")
             << "unreadableReply" << false << false << ScriptedReply::json(200, "<html>")
             << "could not be read";
@@ -642,7 +643,8 @@ private slots:
         QCOMPARE(f.pending().data(f.pending().index(0), PendingRecordings::ReasonRole).toString(),
                  QStringLiteral("The relay is busy, retrying"));
         const QString notice = f.state->failureNotices()->texts().value(0);
-        QVERIFY2(notice.contains("busy, retrying") && notice.contains("engine busy"),
+        QVERIFY2(notice.contains("retrying: the recording is kept") &&
+                     notice.contains("engine busy"),
                  qPrintable(notice));
 
         QVERIFY(f.waitForNotes(1, 20000));

@@ -92,7 +92,8 @@ FormSection {
             width: Math.min(260, parent.width * 0.55)
             model: settings.microphones
             currentIndex: settings.microphoneIndex
-            focusPolicy: Qt.TabFocus
+            // Clicked, it takes the keyboard too, so that its open list answers the arrows and Escape.
+            focusPolicy: Qt.StrongFocus
             Accessible.name: qsTr("Microphone: %1").arg(displayText)
             Accessible.onPressAction: popup.open()
             // The chosen input's name, read as the box's own (the box's name says it).

@@ -58,7 +58,8 @@ Item {
             id: box
             objectName: picker.objectName + "Box"
             flat: true
-            focusPolicy: Qt.TabFocus
+            // Clicked, it takes the keyboard too, so that its open list answers the arrows and Escape.
+            focusPolicy: Qt.StrongFocus
             Accessible.name: qsTr("%1: %2").arg(picker.title).arg(box.displayText)
             Accessible.onPressAction: listPopup.open()
             FocusRing { shown: box.visualFocus; ground: AppPalette.bgGray }
