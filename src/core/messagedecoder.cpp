@@ -249,48 +249,12 @@ private:
         switch (*m_p) {
         case '"':
             return string().has_value();
-        case '{': {
+        case '{':
             ++m_p;
-            skipSpace();
-            if (take('}'))
-                return true;
-            for (;;) {
-                skipSpace();
-                if (!string())
-                    return false;
-                skipSpace();
-                if (!take(':')) {
-                    m_error = syntax("':'");
-                    return false;
-                }
-                if (!skipValue(depth + 1))
-                    return false;
-                skipSpace();
-                if (take(','))
-                    continue;
-                if (take('}'))
-                    return true;
-                m_error = syntax("',' or '}'");
-                return false;
-            }
-        }
-        case '[': {
+            return members([&](const QString &) { return skipValue(depth + 1); });
+        case '[':
             ++m_p;
-            skipSpace();
-            if (take(']'))
-                return true;
-            for (;;) {
-                if (!skipValue(depth + 1))
-                    return false;
-                skipSpace();
-                if (take(','))
-                    continue;
-                if (take(']'))
-                    return true;
-                m_error = syntax("',' or ']'");
-                return false;
-            }
-        }
+            return elements([&] { return skipValue(depth + 1); });
         case 't':
             if (literal("true"))
                 return true;
@@ -348,53 +312,35 @@ private:
         QString id;
         bool hasId = false, hasText = false, hasTimestamp = false, hasCopied = false,
              hasAudio = false;
-        skipSpace();
-        if (!take('}')) {
-            for (;;) {
+        const bool read = members([&](const QString &key) {
+            bool ok = true;
+            if (key == QLatin1String("id"))
+                ok = stringMember(index, "id", &id, &hasId);
+            else if (key == QLatin1String("text"))
+                ok = stringMember(index, "text", &message.text, &hasText);
+            else if (key == QLatin1String("timestamp"))
+                ok = stringMember(index, "timestamp", &message.timestamp, &hasTimestamp);
+            else if (key == QLatin1String("audioFilename"))
+                ok = stringMember(index, "audioFilename", &message.audioFilename, &hasAudio);
+            else if (key == QLatin1String("isCopied")) {
                 skipSpace();
-                const std::optional<QString> key = string();
-                if (!key)
-                    return std::nullopt;
-                skipSpace();
-                if (!take(':')) {
-                    m_error = syntax("':'");
-                    return std::nullopt;
-                }
-                bool ok = true;
-                if (*key == QLatin1String("id"))
-                    ok = stringMember(index, "id", &id, &hasId);
-                else if (*key == QLatin1String("text"))
-                    ok = stringMember(index, "text", &message.text, &hasText);
-                else if (*key == QLatin1String("timestamp"))
-                    ok = stringMember(index, "timestamp", &message.timestamp, &hasTimestamp);
-                else if (*key == QLatin1String("audioFilename"))
-                    ok = stringMember(index, "audioFilename", &message.audioFilename, &hasAudio);
-                else if (*key == QLatin1String("isCopied")) {
-                    skipSpace();
-                    if (literal("true"))
-                        message.isCopied = true;
-                    else if (literal("false"))
-                        message.isCopied = false;
-                    else
-                        ok = skipValue() && typeMismatch(index, "isCopied");
-                    hasCopied = ok;
-                } else if (*key == QLatin1String("hashtags"))
-                    ok = hashtags(index, &message.hashtags);
-                else if (*key == QLatin1String("segments"))
-                    ok = segments(index, &message.segments);
+                if (literal("true"))
+                    message.isCopied = true;
+                else if (literal("false"))
+                    message.isCopied = false;
                 else
-                    ok = skipValue();
-                if (!ok)
-                    return std::nullopt;
-                skipSpace();
-                if (take(','))
-                    continue;
-                if (take('}'))
-                    break;
-                m_error = syntax("',' or '}'");
-                return std::nullopt;
-            }
-        }
+                    ok = skipValue() && typeMismatch(index, "isCopied");
+                hasCopied = ok;
+            } else if (key == QLatin1String("hashtags"))
+                ok = hashtags(index, &message.hashtags);
+            else if (key == QLatin1String("segments"))
+                ok = segments(index, &message.segments);
+            else
+                ok = skipValue();
+            return ok;
+        });
+        if (!read)
+            return std::nullopt;
         const char *missing = !hasId          ? "id"
                               : !hasText      ? "text"
                               : !hasTimestamp ? "timestamp"
@@ -425,27 +371,70 @@ private:
             return skipValue() && typeMismatch(index, "hashtags");
         }
         QStringList tags;
-        skipSpace();
-        if (!take(']')) {
-            for (;;) {
-                skipSpace();
-                if (m_p >= m_end || *m_p != '"')
-                    return skipValue() && typeMismatch(index, "hashtags");
-                auto tag = string();
-                if (!tag)
-                    return false;
-                tags << *tag;
-                skipSpace();
-                if (take(','))
-                    continue;
-                if (take(']'))
-                    break;
-                m_error = syntax("',' or ']'");
+        const bool read = elements([&] {
+            if (m_p >= m_end || *m_p != '"')
+                return skipValue() && typeMismatch(index, "hashtags");
+            auto tag = string();
+            if (!tag)
                 return false;
-            }
-        }
+            tags << *tag;
+            return true;
+        });
+        if (!read)
+            return false;
         *out = tags;
         return true;
+    }
+
+    // The members of an object whose '{' was just taken, up to its '}': each key is read with
+    // its ':', then onMember(key) reads the value. False at the first failure (m_error says why,
+    // unless onMember already did).
+    template <typename OnMember> bool members(OnMember &&onMember)
+    {
+        skipSpace();
+        if (take('}'))
+            return true;
+        for (;;) {
+            skipSpace();
+            const std::optional<QString> key = string();
+            if (!key)
+                return false;
+            skipSpace();
+            if (!take(':')) {
+                m_error = syntax("':'");
+                return false;
+            }
+            if (!onMember(*key))
+                return false;
+            skipSpace();
+            if (take(','))
+                continue;
+            if (take('}'))
+                return true;
+            m_error = syntax("',' or '}'");
+            return false;
+        }
+    }
+
+    // The elements of an array whose '[' was just taken, up to its ']': onElement() reads each,
+    // starting at its first character.
+    template <typename OnElement> bool elements(OnElement &&onElement)
+    {
+        skipSpace();
+        if (take(']'))
+            return true;
+        for (;;) {
+            skipSpace();
+            if (!onElement())
+                return false;
+            skipSpace();
+            if (take(','))
+                continue;
+            if (take(']'))
+                return true;
+            m_error = syntax("',' or ']'");
+            return false;
+        }
     }
 
     // A number, read as C reads it whatever the locale.
@@ -473,66 +462,42 @@ private:
         if (!take('['))
             return skipValue() && typeMismatch(index, "segments");
         Segments read;
-        skipSpace();
-        if (!take(']')) {
-            for (;;) {
+        const bool complete = elements([&] {
+            if (!take('{'))
+                return skipValue() && typeMismatch(index, "segments");
+            Segment segment;
+            bool hasStart = false, hasEnd = false, hasText = false;
+            const bool readMembers = members([&](const QString &key) {
                 skipSpace();
-                if (!take('{'))
-                    return skipValue() && typeMismatch(index, "segments");
-                Segment segment;
-                bool hasStart = false, hasEnd = false, hasText = false;
-                skipSpace();
-                if (!take('}')) {
-                    for (;;) {
-                        skipSpace();
-                        const std::optional<QString> key = string();
-                        if (!key)
-                            return false;
-                        skipSpace();
-                        if (!take(':')) {
-                            m_error = syntax("':'");
-                            return false;
-                        }
-                        skipSpace();
-                        if (*key == QLatin1String("start") || *key == QLatin1String("end")) {
-                            const std::optional<double> seconds = numberValue();
-                            if (!seconds)
-                                return skipValue() && typeMismatch(index, "segments");
-                            (*key == QLatin1String("start") ? segment.start : segment.end) =
-                                *seconds;
-                            (*key == QLatin1String("start") ? hasStart : hasEnd) = true;
-                        } else if (*key == QLatin1String("text")) {
-                            if (m_p >= m_end || *m_p != '"')
-                                return skipValue() && typeMismatch(index, "segments");
-                            auto text = string();
-                            if (!text)
-                                return false;
-                            segment.text = std::move(*text);
-                            hasText = true;
-                        } else if (!skipValue()) {
-                            return false;
-                        }
-                        skipSpace();
-                        if (take(','))
-                            continue;
-                        if (take('}'))
-                            break;
-                        m_error = syntax("',' or '}'");
-                        return false;
-                    }
+                if (key == QLatin1String("start") || key == QLatin1String("end")) {
+                    const std::optional<double> seconds = numberValue();
+                    if (!seconds)
+                        return skipValue() && typeMismatch(index, "segments");
+                    (key == QLatin1String("start") ? segment.start : segment.end) = *seconds;
+                    (key == QLatin1String("start") ? hasStart : hasEnd) = true;
+                    return true;
                 }
-                if (!hasStart || !hasEnd || !hasText)
-                    return typeMismatch(index, "segments");
-                read.append(std::move(segment));
-                skipSpace();
-                if (take(','))
-                    continue;
-                if (take(']'))
-                    break;
-                m_error = syntax("',' or ']'");
+                if (key == QLatin1String("text")) {
+                    if (m_p >= m_end || *m_p != '"')
+                        return skipValue() && typeMismatch(index, "segments");
+                    auto text = string();
+                    if (!text)
+                        return false;
+                    segment.text = std::move(*text);
+                    hasText = true;
+                    return true;
+                }
+                return skipValue();
+            });
+            if (!readMembers)
                 return false;
-            }
-        }
+            if (!hasStart || !hasEnd || !hasText)
+                return typeMismatch(index, "segments");
+            read.append(std::move(segment));
+            return true;
+        });
+        if (!complete)
+            return false;
         *out = std::move(read);
         return true;
     }
